@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Identity.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Singletons.hpp"
+#include "platform/analytics/AnalyticsSink.hpp"
+#include "platform/files/FileSource.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/net/UrlOpener.hpp"
+#include "platform/loop/TaskQueue.hpp"
+#include "platform/native/NativeStage.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/time/MillisecondTimers.hpp"
+#include "platform/trace/TraceOutput.hpp"
+
+namespace pyrel {
+class Renderer;
+}
+
+namespace platform {
+
+// The runtime the game runs on: the injectable clock, random source and identity, the
+// native stage, the task queue and timers, and one pass of the loop.
+//
+// Order of work in one pass (frame-exact behaviour depends on it):
+//   1. the task queue (loader, HTTP, audio-completion and extension callbacks);
+//   2. millisecond timers that are due;
+//   3. the native frame: "enterFrame" over the native display list;
+//   4. while the GPU renderer runs: the GPU frame (enter-frame broadcast over the GPU
+//      display list, then the frame hooks: tweens, clip animation, render);
+//   5. objects released during the pass are destroyed, outside every dispatch.
+class Runtime : public Singleton<Runtime> {
+public:
+    explicit Runtime(Token);
+    ~Runtime();
+
+    Clock& clock() { return *_clock; }
+    Random& random() { return *_random; }
+    Identity& identity() { return _identity; }
+    TraceOutput& trace() { return _trace; }
+    TaskQueue& tasks() { return _tasks; }
+    MillisecondTimers& timers() { return _timers; }
+    native::NativeStage& nativeStage() { return *_nativeStage; }
+
+    FileSource& files() { return *_files; }
+    HttpClient& http();
+    UrlOpener& urlOpener();
+    AnalyticsSink& analytics();
+
+    void setFiles(std::unique_ptr<FileSource> files) { _files = std::move(files); }
+    void setHttp(std::unique_ptr<HttpClient> http) { _http = std::move(http); }
+    void setUrlOpener(std::unique_ptr<UrlOpener> opener) { _urlOpener = std::move(opener); }
+    void setAnalytics(std::unique_ptr<AnalyticsSink> sink) { _analytics = std::move(sink); }
+
+    void setClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
+    void setRandom(std::unique_ptr<Random> random) { _random = std::move(random); }
+    void setIdentity(Identity identity) { _identity = std::move(identity); }
+
+    // Whether a GPU context can be had (headless builds draw in software: always).
+    bool gpuAvailable() const { return _gpuAvailable; }
+    void setGpuAvailable(bool available) { _gpuAvailable = available; }
+
+    void attachRenderer(pyrel::Renderer* renderer) { _renderer = renderer; }
+    void detachRenderer(pyrel::Renderer* renderer);
+    pyrel::Renderer* renderer() const { return _renderer; }
+
+    // Work polled at the start of every pass (the HTTP transfers, for example).
+    void addPoller(std::function<void()> poller) { _pollers.push_back(std::move(poller)); }
+
+    // Keeps an object alive until the current pass ends, so something that disposes
+    // itself inside a dispatch is never freed under its own feet.
+    void releaseLater(std::shared_ptr<void> object) { _releases.push_back(std::move(object)); }
+
+    void runPass();
+    std::uint64_t passes() const { return _passes; }
+
+private:
+    std::unique_ptr<Clock> _clock;
+    std::unique_ptr<Random> _random;
+    Identity _identity;
+    TraceOutput _trace;
+    std::unique_ptr<FileSource> _files;
+    std::unique_ptr<HttpClient> _http;
+    std::unique_ptr<UrlOpener> _urlOpener;
+    std::unique_ptr<AnalyticsSink> _analytics;
+    TaskQueue _tasks;
+    MillisecondTimers _timers;
+    std::shared_ptr<native::NativeStage> _nativeStage;
+    pyrel::Renderer* _renderer = nullptr;
+    std::vector<std::function<void()>> _pollers;
+    std::vector<std::shared_ptr<void>> _releases;
+    bool _gpuAvailable = true;
+    std::uint64_t _passes = 0;
+};
+
+}  // namespace platform

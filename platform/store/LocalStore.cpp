@@ -1,0 +1,101 @@
+#include "platform/store/LocalStore.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/loop/Runtime.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+fs::path LocalStore::dataFolder() {
+    if (const char* folder = std::getenv("HULVENOR_DATA_DIR"); folder != nullptr && *folder != '\0')
+        return fs::path(folder);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return fs::path(xdg) / "hulvenor";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return fs::path(home) / ".local" / "share" / "hulvenor";
+    return fs::path(".hulvenor");
+}
+
+std::string LocalStore::fileNameFor(const std::string& storeName) {
+    std::string safe;
+    for (char c : storeName) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '_' || c == '-' || c == '.';
+        safe += plain ? c : '_';
+    }
+    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "_" + safe;
+    return safe + ".json";
+}
+
+LocalStore::LocalStore(const std::string& name) : _name(name), _path(dataFolder() / fileNameFor(name)) {
+    load();
+}
+
+void LocalStore::load() {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) {
+        _values = std::move(parsed);
+        return;
+    }
+    in.close();
+    fs::path aside = _path;
+    aside += ".corrupt";
+    std::error_code error;
+    fs::rename(_path, aside, error);
+    Runtime::instance().trace().write("LocalStore: " + _path.string() + " is corrupt, moved to " +
+                                      aside.string() + "; starting empty");
+}
+
+std::optional<nlohmann::json> LocalStore::get(const std::string& key) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    return *found;
+}
+
+void LocalStore::set(const std::string& key, nlohmann::json value) {
+    _values[key] = std::move(value);
+    flush();
+}
+
+void LocalStore::remove(const std::string& key) {
+    _values.erase(key);
+    flush();
+}
+
+bool LocalStore::flush() {
+    std::error_code error;
+    fs::create_directories(_path.parent_path(), error);
+    fs::path temporary = _path;
+    temporary += ".tmp";
+    bool written = false;
+    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
+        std::string text = _values.dump();
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        written = (std::fflush(file) == 0) && written;
+        written = (fsync(fileno(file)) == 0) && written;
+        written = (std::fclose(file) == 0) && written;
+        if (written) {
+            fs::rename(temporary, _path, error);
+            written = !error;
+        }
+        if (!written) fs::remove(temporary, error);
+    }
+    if (!written && !_writeFailureLogged) {
+        _writeFailureLogged = true;
+        Runtime::instance().trace().write("LocalStore: cannot write " + _path.string() +
+                                          "; keeping values in memory");
+    }
+    return written;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Singletons.hpp"
+#include "platform/files/EmbeddedFiles.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+// Every test starts with no singleton alive and a fresh data folder for the stores.
+class FreshWorld : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        platform::Singletons::resetAll();
+        _data = std::make_unique<test::TempFolder>("data");
+        setenv("HULVENOR_DATA_DIR", _data->path().c_str(), 1);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        platform::Singletons::resetAll();
+        _data.reset();
+    }
+    std::unique_ptr<test::TempFolder> _data;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::registerEmbeddedData();
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
+    return RUN_ALL_TESTS();
+}
