@@ -44,6 +44,7 @@ public:
     TaskQueue& tasks() { return _tasks; }
     MillisecondTimers& timers() { return _timers; }
     native::NativeStage& nativeStage() { return *_nativeStage; }
+    std::shared_ptr<native::NativeStage> nativeStageHandle() const { return _nativeStage; }
 
     FileSource& files() { return *_files; }
     HttpClient& http();

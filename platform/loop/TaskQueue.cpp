@@ -2,16 +2,22 @@
 
 namespace platform {
 
-void TaskQueue::post(std::function<void()> task) { _tasks.push_back(std::move(task)); }
+void TaskQueue::post(std::function<void()> task) {
+    if (task) _tasks.emplace_back(_nextTicket++, std::move(task));
+}
 
 std::size_t TaskQueue::drain() {
-    std::size_t due = _tasks.size();
-    for (std::size_t i = 0; i < due; ++i) {
-        auto task = std::move(_tasks.front());
+    // Each task carries the ticket it was posted with; this drain runs only tickets issued
+    // before it began.
+    const std::uint64_t end = _nextTicket;
+    std::size_t ran = 0;
+    while (!_tasks.empty() && _tasks.front().first < end) {
+        auto task = std::move(_tasks.front().second);
         _tasks.pop_front();
+        ++ran;
         task();
     }
-    return due;
+    return ran;
 }
 
 }  // namespace platform

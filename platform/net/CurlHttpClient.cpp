@@ -43,7 +43,8 @@ CurlHttpClient::CurlHttpClient(Runtime& runtime, HttpLimits limits) : _runtime(r
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    *_alive = false;
+    // Answers already queued but not yet delivered are dropped with the client.
+    _alive.reset();
     for (auto& [easy, transfer] : _transfers) {
         curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
         curl_easy_cleanup(transfer->easy);
@@ -52,15 +53,25 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
+// Every outcome reaches the caller on a later turn of the queue, and only while this
+// client lives.
+void CurlHttpClient::deliver(Callback done, std::optional<std::string> body) {
+    if (!done) return;
+    std::weak_ptr<bool> alive = _alive;
+    _runtime.tasks().post([alive, callback = std::move(done), body = std::move(body)]() mutable {
+        if (!alive.expired()) callback(std::move(body));
+    });
+}
+
 void CurlHttpClient::get(const std::string& url, Callback done) {
+    CURL* easy = isWebAddress(url) && _multi != nullptr ? curl_easy_init() : nullptr;
+    if (easy == nullptr) {
+        deliver(std::move(done), std::nullopt);
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     transfer->limit = _limits.maxBodyBytes;
-    CURL* easy = isWebAddress(url) ? curl_easy_init() : nullptr;
-    if (easy == nullptr) {
-        _runtime.tasks().post([callback = std::move(transfer->done)] { callback(std::nullopt); });
-        return;
-    }
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -75,7 +86,11 @@ void CurlHttpClient::get(const std::string& url, Callback done) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(static_cast<CURLM*>(_multi), easy);
+    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        deliver(std::move(transfer->done), std::nullopt);
+        return;
+    }
     _transfers.emplace(easy, std::move(transfer));
 }
 
@@ -101,10 +116,7 @@ void CurlHttpClient::finish(void* easy, bool ok) {
     curl_easy_cleanup(transfer->easy);
     std::optional<std::string> body;
     if (ok && !transfer->tooLarge) body = std::move(transfer->body);
-    // Callbacks run on the next turn of the queue, like every other loader's.
-    _runtime.tasks().post([callback = std::move(transfer->done), body = std::move(body)]() mutable {
-        callback(std::move(body));
-    });
+    deliver(std::move(transfer->done), std::move(body));
 }
 
 }  // namespace platform

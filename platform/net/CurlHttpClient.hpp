@@ -16,7 +16,8 @@ struct HttpLimits {
 
 // HTTP(S) through libcurl's multi interface, polled once per pass of the loop. Only http
 // and https are fetched, certificates are checked, connect and total time-outs apply, and
-// only a 2xx status is an answer; every other outcome calls back with nothing.
+// only a 2xx status is an answer; every other outcome calls back with nothing. Callbacks
+// come through the task queue, never inside get(), and none comes once the client is gone.
 class CurlHttpClient final : public HttpClient {
 public:
     struct Transfer;
@@ -30,6 +31,7 @@ public:
 
 private:
     void finish(void* easy, bool ok);
+    void deliver(Callback done, std::optional<std::string> body);
 
     Runtime& _runtime;
     HttpLimits _limits;

@@ -1,6 +1,8 @@
 #include "platform/net/SpawnUrlOpener.hpp"
 
+#include <algorithm>
 #include <spawn.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 
 #include "platform/files/InstallPaths.hpp"
@@ -9,10 +11,21 @@ extern char** environ;
 
 namespace platform {
 
+namespace {
+// Blanks and control bytes (a NUL would cut the argument short, a newline would split it
+// for whatever xdg-open hands it on to) never belong in an address we pass along.
+bool hasBlankOrControl(const std::string& url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    });
+}
+}  // namespace
+
 bool SpawnUrlOpener::open(const std::string& url) {
-    if (!isWebAddress(url) || url.find_first_of("\r\n\t ") != std::string::npos) return false;
-    // "--" would be taken as the address by xdg-open; a leading "-" is impossible after
-    // the scheme check, so the address goes as the only argument.
+    if (!isWebAddress(url) || hasBlankOrControl(url)) return false;
+    // The address is the only argument. It starts with its scheme, so xdg-open can never
+    // read it as an option.
     std::string program = "xdg-open";
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};

@@ -37,6 +37,11 @@ public:
     const std::string& renderMode() const { return _renderMode; }
     const std::string& profile() const { return _profile; }
 
+    // Screen pixels per design unit: the viewport's width over the GPU stage's width. 1 until
+    // a viewport is set.
+    double contentScaleFactor() const { return _contentScaleFactor; }
+    void setContentScaleFactor(double factor) { _contentScaleFactor = factor; }
+
     bool skipUnchangedFrames = false;
     static bool multitouchEnabled;
     static std::string version() { return "1.0"; }
@@ -52,6 +57,7 @@ private:
     std::shared_ptr<DisplayObject> _root;
     bool _hasContext = false;
     bool _running = false;
+    double _contentScaleFactor = 1;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

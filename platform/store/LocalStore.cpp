@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/loop/Runtime.hpp"
@@ -11,6 +12,16 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+// The rename is only durable once the folder's entry is on disk too.
+void syncFolder(const fs::path& folder) {
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+}  // namespace
 
 fs::path LocalStore::dataFolder() {
     if (const char* folder = std::getenv("HULVENOR_DATA_DIR"); folder != nullptr && *folder != '\0')
@@ -22,14 +33,24 @@ fs::path LocalStore::dataFolder() {
     return fs::path(".hulvenor");
 }
 
+// Letters, digits, '_', '-' and '.' are kept; every other byte becomes "%XX", so two
+// different store names never share a file and no name can reach outside the folder
+// (a '/' is escaped, and the ".json" ending keeps "." and ".." from being folder names).
 std::string LocalStore::fileNameFor(const std::string& storeName) {
+    static constexpr char hex[] = "0123456789ABCDEF";
     std::string safe;
     for (char c : storeName) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                      c == '_' || c == '-' || c == '.';
-        safe += plain ? c : '_';
+        if (plain) {
+            safe += c;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        safe += '%';
+        safe += hex[byte >> 4];
+        safe += hex[byte & 0x0F];
     }
-    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "_" + safe;
     return safe + ".json";
 }
 
@@ -38,6 +59,8 @@ LocalStore::LocalStore(const std::string& name) : _name(name), _path(dataFolder(
 }
 
 void LocalStore::load() {
+    std::error_code error;
+    if (!fs::is_regular_file(_path, error)) return;
     std::ifstream in(_path, std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -50,10 +73,10 @@ void LocalStore::load() {
     in.close();
     fs::path aside = _path;
     aside += ".corrupt";
-    std::error_code error;
     fs::rename(_path, aside, error);
-    Runtime::instance().trace().write("LocalStore: " + _path.string() + " is corrupt, moved to " +
-                                      aside.string() + "; starting empty");
+    std::string where = error ? "could not be moved aside" : "moved to " + aside.string();
+    Runtime::instance().trace().write("LocalStore: " + _path.string() + " is corrupt, " + where +
+                                      "; starting empty");
 }
 
 std::optional<nlohmann::json> LocalStore::get(const std::string& key) const {
@@ -88,6 +111,7 @@ bool LocalStore::flush() {
             fs::rename(temporary, _path, error);
             written = !error;
         }
+        if (written) syncFolder(_path.parent_path());
         if (!written) fs::remove(temporary, error);
     }
     if (!written && !_writeFailureLogged) {

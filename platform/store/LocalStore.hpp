@@ -25,6 +25,7 @@ public:
     const std::filesystem::path& path() const { return _path; }
 
     static std::filesystem::path dataFolder();
+    // The file name of a store inside the data folder: never a path, and one file per name.
     static std::string fileNameFor(const std::string& storeName);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/time/MillisecondTimers.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/loop/Runtime.hpp"
@@ -15,8 +16,12 @@ TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
 }
 
 void TimerHandle::cancel() {
-    if (_state) _state->cancelled = true;
-    _state.reset();
+    if (!_state) return;
+    std::shared_ptr<State> state = std::move(_state);
+    state->cancelled = true;
+    // Destroyed last: what the callback captured may hold handles that cancel in turn.
+    std::function<void()> doomed = std::move(state->callback);
+    state->callback = nullptr;
 }
 
 bool TimerHandle::pending() const { return _state && !_state->cancelled && !_state->fired; }
@@ -30,11 +35,26 @@ TimerHandle MillisecondTimers::repeating(double intervalMs, std::function<void()
 }
 
 TimerHandle MillisecondTimers::book(double delayMs, double intervalMs, std::function<void()> callback) {
+    // Handles dropped long before their due time leave their bookings behind; clear them
+    // out whenever the table has doubled since the last time.
+    if (_timers.size() >= _sweepAt) sweepCancelled();
     auto state = std::make_shared<TimerHandle::State>();
+    state->callback = std::move(callback);
     double start = Runtime::instance().clock().steadyMs();
     double due = start + (delayMs > 0 ? delayMs : 0);
-    _timers.emplace(std::make_pair(due, _sequence++), Booking{std::move(callback), intervalMs, state});
+    _timers.emplace(std::make_pair(due, _sequence++), Booking{intervalMs, state});
     return TimerHandle(state);
+}
+
+void MillisecondTimers::sweepCancelled() {
+    std::erase_if(_timers, [](const auto& entry) { return entry.second.state->cancelled; });
+    _sweepAt = std::max<std::size_t>(64, _timers.size() * 2);
+}
+
+std::size_t MillisecondTimers::pendingCount() const {
+    return static_cast<std::size_t>(std::count_if(_timers.begin(), _timers.end(), [](const auto& entry) {
+        return !entry.second.state->cancelled && !entry.second.state->fired;
+    }));
 }
 
 void MillisecondTimers::runDue(double nowMs) {
@@ -45,15 +65,21 @@ void MillisecondTimers::runDue(double nowMs) {
         due.emplace_back(node.key().first, std::move(node.mapped()));
     }
     for (auto& [dueAt, booking] : due) {
-        if (booking.state->cancelled) continue;
-        if (booking.intervalMs > 0) {
+        auto& state = *booking.state;
+        if (state.cancelled) continue;
+        // The callback runs from a local, so it may cancel its own timer or drop the
+        // handle (and the owner holding it) while it runs.
+        std::function<void()> callback = std::move(state.callback);
+        state.callback = nullptr;
+        bool repeats = booking.intervalMs > 0;
+        if (!repeats) state.fired = true;
+        if (repeats) {
             double next = dueAt + booking.intervalMs;
             if (next <= nowMs) next = nowMs + booking.intervalMs;
-            _timers.emplace(std::make_pair(next, _sequence++), Booking{booking.callback, booking.intervalMs, booking.state});
-        } else {
-            booking.state->fired = true;
+            _timers.emplace(std::make_pair(next, _sequence++), booking);
         }
-        booking.callback();
+        if (callback) callback();
+        if (repeats && !state.cancelled) state.callback = std::move(callback);
     }
 }
 

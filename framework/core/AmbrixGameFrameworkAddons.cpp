@@ -1,0 +1,323 @@
+#include "framework/core/AmbrixGameFrameworkAddons.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "framework/core/AddonsSettings.hpp"
+#include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
+#include "framework/core/AmbrixTraceModule.hpp"
+#include "framework/extensions/AmbrixAdMobModule.hpp"
+#include "framework/extensions/AmbrixBillingModule.hpp"
+#include "framework/extensions/AmbrixDevicesModule.hpp"
+#include "framework/extensions/AmbrixFaceBookMobile.hpp"
+#include "framework/extensions/AmbrixFaceBookWeb.hpp"
+#include "framework/extensions/AmbrixGCMModule.hpp"
+#include "framework/extensions/AmbrixGameCenterModule.hpp"
+#include "framework/extensions/AmbrixGoogleGameServiceModule.hpp"
+#include "framework/extensions/AmbrixIAdsModule.hpp"
+#include "framework/extensions/AmbrixInterstitialModule.hpp"
+#include "framework/extensions/AmbrixMoreGamesModule.hpp"
+#include "framework/extensions/AmbrixMyAdMobModule.hpp"
+#include "framework/extensions/AmbrixSocialModule.hpp"
+#include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
+#include "framework/extensions/AmbrixVibrationModule.hpp"
+#include "framework/core/AmbrixGameFrameworkAddonsLocalisation.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/loop/Runtime.hpp"
+
+namespace ambrix {
+
+namespace {
+
+std::string upper(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string firstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+const platform::Identity& identity() { return platform::Runtime::instance().identity(); }
+
+AmbrixTraceModule& trace() { return AmbrixTraceModule::instance(); }
+
+// The descriptor's child element in the descriptor's own namespace: the root's namespace
+// prefix, when it has one, is the prefix of its children too.
+pugi::xml_node descriptorChild(const pugi::xml_node& parent, const std::string& name) {
+    std::string root = parent.name();
+    auto colon = root.find(':');
+    std::string prefix = colon == std::string::npos ? "" : root.substr(0, colon + 1);
+    return parent.child((prefix + name).c_str());
+}
+
+}  // namespace
+
+AmbrixGameFrameworkAddons::AmbrixGameFrameworkAddons(Token)
+    : _stUrl(settings::MORE_GAMES_URL), _loaders([this] { return isNuvo(); }) {
+    logBanner();
+    std::string versionText = lower(identity().versionText);
+    if (versionText.find("and") != std::string::npos) {
+        _stOs = ANDROID;
+    } else if (versionText.find("ios") != std::string::npos) {
+        _stOs = IOS;
+    } else {
+        _stOs = WEB;
+    }
+    _spDelay = std::make_shared<pyrel::DisplayObject>();
+    _gpuDelayTick = _spDelay->addEventListener(pyrel::DisplayObject::ENTER_FRAME,
+                                               [this](const platform::Event&) { _gpuDelays.advanceFrame(); });
+    // Native frames count from the start, also before the GPU context exists and while
+    // the renderer is stopped.
+    _nativeDelayTick = platform::Runtime::instance().nativeStage().addEventListener(
+        native::NativeDisplayObject::ENTER_FRAME, [this](const platform::Event&) { _nativeDelays.advanceFrame(); });
+}
+
+AmbrixGameFrameworkAddons::~AmbrixGameFrameworkAddons() = default;
+
+void AmbrixGameFrameworkAddons::logBanner() const {
+    const std::string& player = identity().playerType;
+    trace().log(AmbrixTraceModule::SYSTEM, "-------------AmbrixGameFrameworkAddon v" + std::string(version),
+                " Pyrel:" + pyrel::Renderer::version());
+    trace().log(AmbrixTraceModule::SYSTEM, "isNuvo", isNuvo());
+    trace().log(AmbrixTraceModule::SYSTEM, "isPlenkPlayer", player == "StandAlone");
+    trace().log(AmbrixTraceModule::SYSTEM, "isBrowser", isBrowser());
+    trace().log(AmbrixTraceModule::SYSTEM, "isOther", player == "External");
+    trace().log(AmbrixTraceModule::SYSTEM, "isIOs", isIOs());
+    trace().log(AmbrixTraceModule::SYSTEM, "isAndroid", isAndroid());
+    trace().log(AmbrixTraceModule::SYSTEM, "PlenkPlayer version", identity().versionText);
+    trace().log(AmbrixTraceModule::SYSTEM, "-------------");
+    if (!identity().runtimeVersion.empty()) trace().log(AmbrixTraceModule::SYSTEM, identity().runtimeVersion);
+    trace().log(AmbrixTraceModule::SYSTEM, "-------------");
+}
+
+bool AmbrixGameFrameworkAddons::isNuvo() const { return identity().playerType == "Desktop"; }
+
+bool AmbrixGameFrameworkAddons::isBrowser() const {
+    return identity().playerType == "ActiveX" || identity().playerType == "PlugIn";
+}
+
+bool AmbrixGameFrameworkAddons::isIOs(bool hard) const {
+    return upper(firstWord(identity().versionText)) == "IOS" && (!hard || upper(firstWord(identity().osName)) == "IPHONE");
+}
+
+bool AmbrixGameFrameworkAddons::isAndroid(bool hard) const {
+    return upper(firstWord(identity().versionText)) == "AND" && (!hard || upper(firstWord(identity().osName)) == "LINUX");
+}
+
+void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, const std::string& /*apple_id*/,
+                                    const std::string& do_preroll, const std::string& do_preroll_border,
+                                    std::shared_ptr<const pugi::xml_document> app_xml, const std::string& /*language*/,
+                                    std::uint32_t /*ads_pos*/, bool debug, const std::string& scale) {
+    if (_initialized) {
+        trace().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFrameworkAddons: ini runs once; ignored");
+        return;
+    }
+    _initialized = true;
+    _stgStage = std::move(stage);
+    _bDebug = debug;
+    _xmlApp = std::move(app_xml);
+    _doPreroll = do_preroll;
+    _doPrerollBorder = do_preroll_border;
+    _stScale = scale;
+
+    _stAppName = lower(getAppProperty("id"));
+    _stAppVersion = getAppProperty("versionNumber");
+    if (_xmlApp) {
+        pugi::xml_node root = _xmlApp->document_element();
+        _aspectRatio = descriptorChild(descriptorChild(root, "initialWindow"), "aspectRatio").text().get();
+    }
+
+    _so = std::make_unique<platform::LocalStore>(_stAppName + "_extensions_v0.4");
+
+    // A fresh copy of the more-games list on every start.
+    auto marker = _stUrl.find("{time}");
+    if (marker != std::string::npos) _stUrl.replace(marker, 6, logText(platform::Runtime::instance().random().next()));
+
+    AmbrixMoreGamesModule::instance().ini();
+    AmbrixInterstitialModule::instance().init();
+    AmbrixDevicesModule::instance().ini();
+    AmbrixGameFrameworkAddonsLocalisation::instance().ini();
+
+    if (isNuvo() && _stgStage && !_lifecycleSubscribed) {
+        _lifecycleSubscribed = true;
+        _lifecycleSubscriptions.push_back(
+            _stgStage->addEventListener("deactivate", [this](const platform::Event&) { handleDeactivate(); }));
+        _lifecycleSubscriptions.push_back(
+            _stgStage->addEventListener("activate", [this](const platform::Event&) { handleActivate(); }));
+    }
+}
+
+std::string AmbrixGameFrameworkAddons::language() const {
+    return AmbrixGameFrameworkAddonsLocalisation::instance().language();
+}
+
+void AmbrixGameFrameworkAddons::setLanguage(const std::string& code) {
+    AmbrixGameFrameworkAddonsLocalisation::instance().setLanguage(code);
+}
+
+std::string AmbrixGameFrameworkAddons::getAppProperty(const std::string& name) const {
+    if (!_xmlApp) return "";
+    return descriptorChild(_xmlApp->document_element(), name).text().get();
+}
+
+std::optional<nlohmann::json> AmbrixGameFrameworkAddons::getLocalStore(const std::string& key) const {
+    if (!_so) return std::nullopt;
+    return _so->get(key);
+}
+
+void AmbrixGameFrameworkAddons::setLocalStore(const std::string& key, nlohmann::json value) {
+    if (!_so) {
+        trace().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFrameworkAddons: store is not open, key", key);
+        return;
+    }
+    _so->set(key, std::move(value));
+}
+
+void AmbrixGameFrameworkAddons::trackEvent(const std::string& action) {
+    if (!_initialized) return;
+    std::string category = getAppProperty("id") + "_" + _stOs + "_" + getAppProperty("versionNumber");
+    platform::Runtime::instance().analytics().send(settings::ANALYTICS_TRACKING_ID, category, action);
+}
+
+void AmbrixGameFrameworkAddons::getUrl(const std::string& url) {
+    if (!platform::Runtime::instance().urlOpener().open(url)) {
+        trace().log(AmbrixTraceModule::SYSTEM, "Error getUrl!", url);
+    }
+}
+
+std::string AmbrixGameFrameworkAddons::getTimeFormatMinures(double seconds, int detailLevel) const {
+    std::uint32_t t = platform::toUnsignedCount(std::floor(seconds));
+    std::uint32_t h = t / 3600;
+    std::uint32_t m = (t - h * 3600) / 60;
+    std::uint32_t s = t - h * 3600 - m * 60;
+    std::string minutes;
+    if (detailLevel >= 1) minutes = (detailLevel == 2 && m < 10 ? "0" : "") + std::to_string(m) + ":";
+    std::string secondsText = (s < 10 && detailLevel >= 1 ? "0" : "") + std::to_string(s);
+    return minutes + secondsText;
+}
+
+std::uint32_t AmbrixGameFrameworkAddons::brightenColor(std::uint32_t rgb, double percent) {
+    if (std::isnan(percent)) percent = 0;
+    double f = std::clamp(percent, 0.0, 100.0) / 100.0;
+    auto channel = [f](std::uint32_t c) {
+        return static_cast<std::uint32_t>(platform::roundHalfUp(c + (255.0 - c) * f));
+    };
+    std::uint32_t red = channel((rgb >> 16) & 0xFF);
+    std::uint32_t green = channel((rgb >> 8) & 0xFF);
+    std::uint32_t blue = channel(rgb & 0xFF);
+    return red * 65536 + green * 256 + blue;
+}
+
+void AmbrixGameFrameworkAddons::traceMemory() const {
+    double totalKb = 0;
+    double freeKb = 0;
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    double value = 0;
+    std::string unit;
+    while (meminfo >> key >> value >> unit) {
+        if (key == "MemTotal:") totalKb = value;
+        if (key == "MemAvailable:") freeKb = value;
+    }
+    trace().log(AmbrixTraceModule::SYSTEM, "------------");
+    trace().log(AmbrixTraceModule::SYSTEM, "freeMemory", freeKb);
+    trace().log(AmbrixTraceModule::SYSTEM, "totalMemory", totalKb);
+    trace().log(AmbrixTraceModule::SYSTEM, "%", totalKb > 0 ? platform::roundHalfUp(100 * freeKb / totalKb) : 0.0);
+    trace().log(AmbrixTraceModule::SYSTEM, "------------");
+}
+
+void AmbrixGameFrameworkAddons::delay(FrameDelays::Function function, std::uint32_t frames) {
+    _gpuDelays.book(std::move(function), frames);
+}
+
+void AmbrixGameFrameworkAddons::delayNative(FrameDelays::Function function, std::uint32_t frames) {
+    _nativeDelays.book(std::move(function), frames);
+}
+
+void AmbrixGameFrameworkAddons::asyncLoadBytes(const std::string& path, AsyncLoaders::BytesCallback complete) {
+    _loaders.asyncLoadBytes(path, std::move(complete));
+}
+
+void AmbrixGameFrameworkAddons::asyncLoadImage(const std::string& path, AsyncLoaders::ImageCallback complete) {
+    _loaders.asyncLoadImage(path, std::move(complete));
+}
+
+void AmbrixGameFrameworkAddons::asyncLoadAtf(const std::string& path, AsyncLoaders::BytesCallback complete) {
+    _loaders.asyncLoadAtf(path, std::move(complete));
+}
+
+void AmbrixGameFrameworkAddons::asynLoadXML(const std::string& path, AsyncLoaders::XmlCallback complete) {
+    _loaders.asynLoadXML(path, std::move(complete));
+}
+
+void AmbrixGameFrameworkAddons::setPyrel(std::unique_ptr<pyrel::Renderer> renderer) {
+    _rendererSubscriptions.clear();
+    _pyrel = std::move(renderer);
+    if (!_pyrel) return;
+    _rendererSubscriptions.push_back(_pyrel->addEventListener(
+        pyrel::Renderer::CONTEXT3D_CREATE, [this](const platform::Event&) { handleContextCreated(); }));
+    _rendererSubscriptions.push_back(_pyrel->addEventListener(
+        pyrel::Renderer::CONTEXT3D_ERROR, [this](const platform::Event&) { handleContextFailed(); }));
+    _pyrel->requestContext();
+}
+
+void AmbrixGameFrameworkAddons::handleContextCreated() {
+    // The delay counter joins the GPU stage once, after the root container, so delayed
+    // calls run after the screens' own frame handlers.
+    if (_spDelay->parent() == nullptr) _pyrel->stage().addChild(_spDelay);
+    // A context that arrives while the application is in the background waits for the
+    // activation to start drawing.
+    if (!_inBackground) _pyrel->start();
+    trackEvent("initialized");
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_CONTEXT3D_CREATE);
+}
+
+void AmbrixGameFrameworkAddons::handleContextFailed() {
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_CONTEXT3D_ERROR);
+}
+
+void AmbrixGameFrameworkAddons::handleDeactivate() {
+    if (!_pyrel || !_pyrel->hasContext()) return;
+    trace().log(AmbrixTraceModule::CONSOLE, "deactivate", platform::Runtime::instance().nativeStage().frameRate());
+    _inBackground = true;
+    _pyrel->stop();
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_DIACTIVATE);
+}
+
+void AmbrixGameFrameworkAddons::handleActivate() {
+    if (!_pyrel || !_pyrel->hasContext()) return;
+    trace().log(AmbrixTraceModule::CONSOLE, "activate", platform::Runtime::instance().nativeStage().frameRate());
+    _inBackground = false;
+    _pyrel->start();
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_ACTIVE);
+}
+
+IAmbrixFaceBookInterface& AmbrixGameFrameworkAddons::facebook() {
+    if (isNuvo()) return AmbrixFaceBookMobile::instance();
+    return AmbrixFaceBookWeb::instance();
+}
+AmbrixBillingModule& AmbrixGameFrameworkAddons::billing() { return AmbrixBillingModule::instance(); }
+AmbrixInterstitialModule& AmbrixGameFrameworkAddons::interstitial() { return AmbrixInterstitialModule::instance(); }
+AmbrixUnity3dAdsModule& AmbrixGameFrameworkAddons::unity3dads() { return AmbrixUnity3dAdsModule::instance(); }
+AmbrixMyAdMobModule& AmbrixGameFrameworkAddons::myadmob() { return AmbrixMyAdMobModule::instance(); }
+AmbrixAdMobModule& AmbrixGameFrameworkAddons::admob() { return AmbrixAdMobModule::instance(); }
+AmbrixIAdsModule& AmbrixGameFrameworkAddons::iadsvexto() { return AmbrixIAdsModule::instance(); }
+AmbrixGameCenterModule& AmbrixGameFrameworkAddons::gamecenter() { return AmbrixGameCenterModule::instance(); }
+AmbrixGoogleGameServiceModule& AmbrixGameFrameworkAddons::google_game_service() {
+    return AmbrixGoogleGameServiceModule::instance();
+}
+AmbrixGCMModule& AmbrixGameFrameworkAddons::gcm() { return AmbrixGCMModule::instance(); }
+AmbrixSocialModule& AmbrixGameFrameworkAddons::social() { return AmbrixSocialModule::instance(); }
+AmbrixVibrationModule& AmbrixGameFrameworkAddons::vibration() { return AmbrixVibrationModule::instance(); }
+
+void AmbrixGameFrameworkAddons::update() { AmbrixMoreGamesModule::instance().update(); }
+void AmbrixGameFrameworkAddons::natificate() { AmbrixMoreGamesModule::instance().natificate(); }
+
+}  // namespace ambrix

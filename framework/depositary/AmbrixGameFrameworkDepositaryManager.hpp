@@ -1,0 +1,48 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/depositary/AmbrixGameFrameworkDepositary.hpp"
+#include "platform/core/Singletons.hpp"
+
+namespace ambrix {
+
+// Loads the registered asset stores strictly one after another, reports progress and
+// announces when all are ready; keeps the start-up crash flag "_crash" in the hub store.
+class AmbrixGameFrameworkDepositaryManager : public platform::EventDispatcher,
+                                             public platform::Singleton<AmbrixGameFrameworkDepositaryManager> {
+public:
+    static constexpr const char* DEPOSITARY_READY = "depositary_ready";
+    static constexpr const char* DEPOSITARY_PROGRESS = "depositary_progress";
+    static constexpr const char* CRASH_KEY = "_crash";
+
+    explicit AmbrixGameFrameworkDepositaryManager(Token);
+
+    void add(DepositaryClass storeClass);
+    // Schedules a load step without adding a store: with nothing queued it announces
+    // "depositary_ready" one frame later, so a game without stores still starts.
+    void startEmpty();
+    std::size_t amount() const { return _amount; }
+    bool isCrashed() const;
+
+    const std::vector<std::shared_ptr<AmbrixGameFrameworkDepositary>>& stores(AmbrixGameFrameworkDepositary::Kind kind) const;
+    std::shared_ptr<AmbrixGameFrameworkDepositary> store(AmbrixGameFrameworkDepositary::Kind kind, const std::string& name) const;
+
+private:
+    void schedule();
+    void load();
+    void keep(const std::shared_ptr<AmbrixGameFrameworkDepositary>& store);
+    double crashFlag() const;
+
+    std::deque<DepositaryClass> _queue;
+    bool _inProgress = false;
+    std::size_t _amount = 0;
+    std::map<AmbrixGameFrameworkDepositary::Kind, std::vector<std::shared_ptr<AmbrixGameFrameworkDepositary>>> _lists;
+    std::map<AmbrixGameFrameworkDepositary::Kind, std::map<std::string, std::shared_ptr<AmbrixGameFrameworkDepositary>>> _index;
+    platform::Subscription _waiting;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace ambrix

@@ -1,0 +1,93 @@
+#include "framework/extensions/AmbrixInterstitialModule.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
+#include "framework/core/AmbrixTraceModule.hpp"
+#include "framework/extensions/AmbrixMyAdMobModule.hpp"
+#include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
+#include "framework/extensions/ServiceAddresses.hpp"
+
+namespace ambrix {
+namespace {
+
+std::string textOf(const pugi::xml_node& parent, const char* name) { return parent.child(name).text().get(); }
+
+// "1", "true" and "yes" in any case switch adverts on; anything else, absent or empty
+// included, leaves them off.
+bool isYes(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "1" || text == "true" || text == "yes";
+}
+
+}  // namespace
+
+AmbrixInterstitialModule::AmbrixInterstitialModule(Token) {}
+AmbrixInterstitialModule::~AmbrixInterstitialModule() = default;
+
+std::string AmbrixInterstitialModule::promoUrl(const std::string& appName) {
+    return std::string(services::ADS_SERVER) + "/ads/mobile/" + appName + "/promo.xml?v2";
+}
+
+void AmbrixInterstitialModule::init() {
+    auto& hub = AmbrixGameFrameworkAddons::instance();
+    if (!hub.isNuvo()) return;
+    const std::string url = promoUrl(hub.app_name());
+    AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, url);
+    // The loader answers on a later turn; the module may be gone by then.
+    hub.asynLoadXML(url, [alive = std::weak_ptr<bool>(_alive), this](std::shared_ptr<const pugi::xml_document> xml) {
+        if (alive.expired()) return;
+        handleSettings(std::move(xml));
+    });
+}
+
+void AmbrixInterstitialModule::handleSettings(std::shared_ptr<const pugi::xml_document> xml) {
+    _xmlIntersial = std::move(xml);
+    if (_xmlIntersial && readSettings(*_xmlIntersial) && _iAds) {
+        _bReady = true;
+        startWrappers();
+        AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, READY_LINE);
+        dispatchEventWith(AmbrixGameFrameworkAddonsEvents::INTERSTITIAL_READY);
+        return;
+    }
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::INTERSTITIAL_ERROR);
+}
+
+// Only the first item of the running version counts, whatever it holds. False when the
+// file has no row for this version, edition and platform.
+bool AmbrixInterstitialModule::readSettings(const pugi::xml_document& xml) {
+    auto& hub = AmbrixGameFrameworkAddons::instance();
+    pugi::xml_node item;
+    for (pugi::xml_node candidate : xml.document_element().children("item")) {
+        if (textOf(candidate, "version") == hub.app_version()) {
+            item = candidate;
+            break;
+        }
+    }
+    if (!item) return false;
+    pugi::xml_node edition = item.child(hub.game_type() == AmbrixGameFrameworkAddons::GAME_LITE ? "lite" : "full");
+    const std::string& os = hub.os();
+    if (os != AmbrixGameFrameworkAddons::ANDROID && os != AmbrixGameFrameworkAddons::IOS) return false;
+    pugi::xml_node entry = edition.child(os.c_str());
+    if (!entry) return false;
+
+    _iAds = isYes(textOf(entry, "iAds"));
+    _keyBanner = textOf(entry, "keyBanner");
+    _keyFullScreen = textOf(entry, "keyFullScreen");
+    _appCode = textOf(entry, "appID");
+    (os == AmbrixGameFrameworkAddons::ANDROID ? _gameIdAndroid : _gameIdiOs) = textOf(entry, "gameID");
+    return true;
+}
+
+// Wrappers are started only on the two mobile platforms, and only those whose keys exist.
+void AmbrixInterstitialModule::startWrappers() {
+    auto& hub = AmbrixGameFrameworkAddons::instance();
+    if (!hub.isAndroid() && !hub.isIOs()) return;
+    if (!_keyBanner.empty() || !_keyFullScreen.empty()) hub.myadmob().init(_appCode, _keyBanner, _keyFullScreen);
+    const auto& gameId = hub.os() == AmbrixGameFrameworkAddons::ANDROID ? _gameIdAndroid : _gameIdiOs;
+    if (gameId && !gameId->empty()) hub.unity3dads().init(_gameIdiOs, _gameIdAndroid);
+}
+
+}  // namespace ambrix

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "framework/core/AmbrixGameFramework.hpp"
+
+namespace game {
+
+// The game's embedded data files and the classes it hands to the framework at start.
+// Stores, gates and screens join these lists as they are built.
+struct GameData {
+    static std::shared_ptr<const pugi::xml_document> applicationDescriptor();
+    static std::shared_ptr<const pugi::xml_document> forms();
+    static std::vector<ambrix::DepositaryClass> depositaries() { return {}; }
+    static std::vector<ambrix::GateClass> gates() { return {}; }
+    static std::vector<ambrix::FormClass> forms_classes() { return {}; }
+
+    // Parses an embedded file; nothing (and a log line) when it is missing or malformed.
+    static std::shared_ptr<const pugi::xml_document> embeddedXml(const std::string& path);
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the real executable with its stderr folded into the captured output.
+ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder) {
+    std::string command = "HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " + arguments + " 2>&1";
+    ProcessResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace
+
+TEST(HulvenorExecutable, HeadlessStartUpReachesFrameworkIni) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor("--headless --frames 120", data.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("system -------------AmbrixGameFrameworkAddon v1.0.2  Pyrel:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("system isNuvo true"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("system framework_ini"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "full_gameframework_v1.0.json"));
+}
+
+TEST(HulvenorExecutable, UnknownOptionPrintsUsageAndExitsTwo) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor("--bogus", data.path().string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("usage:"), std::string::npos) << run.output;
+}

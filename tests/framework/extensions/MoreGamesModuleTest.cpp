@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/AddonsSettings.hpp"
+#include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
+#include "framework/extensions/AmbrixMoreGamesModule.hpp"
+#include "tests/framework/extensions/ExtensionsTestWorld.hpp"
+#include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/support/ManualClock.hpp"
+#include "tests/support/ScriptedHttpClient.hpp"
+#include "tests/support/TraceCapture.hpp"
+
+using namespace ambrix;
+namespace Events = AmbrixGameFrameworkAddonsEvents;
+
+namespace {
+
+constexpr const char* APP_ID = "com.Example.Game";  // app_name "com.example.game", version 1.0.5
+
+// One game of a served list and the platforms it is offered on, each with its version.
+struct Game {
+    std::string id;
+    std::vector<std::pair<std::string, std::string>> offers;
+};
+
+Game android(const std::string& id, const std::string& version = "1.0.0") { return {id, {{"android", version}}}; }
+
+std::string listXml(const std::vector<Game>& games) {
+    std::string xml = "<games>";
+    for (const Game& game : games) {
+        xml += "<game><id>" + game.id + "</id><image>https://img.example/" + game.id + ".png</image>";
+        for (const auto& [platform, version] : game.offers) {
+            xml += "<" + platform + "><version>" + version + "</version><url>https://store.example/" + platform + "/" +
+                   game.id + "</url></" + platform + ">";
+        }
+        xml += "</game>";
+    }
+    return xml + "</games>";
+}
+
+std::vector<std::string> ids(const std::vector<AmbrixGameStructure>& rows) {
+    std::vector<std::string> result;
+    for (const auto& row : rows) result.push_back(row.id() + (row.active() ? "" : "*"));
+    return result;
+}
+
+// An Android device whose hub start-up loads the list from a scripted server.
+class ExtensionsMoreGames : public testing::Test {
+protected:
+    void SetUp() override {
+        test::playAndroid();
+        clock = &test::installManualClock();
+        http = &test::installScriptedHttp();
+        test::enableSystemLog();
+        notifications = test::registerStandIn<test::ScriptedNotifications>();
+    }
+
+    static AmbrixMoreGamesModule& module() { return AmbrixMoreGamesModule::instance(); }
+
+    void serve(std::optional<std::string> body) {
+        const std::string url = settings::MORE_GAMES_URL;
+        http->answer(url.substr(0, url.find('?')), std::move(body));
+    }
+    void serve(const std::vector<Game>& games) { serve(listXml(games)); }
+
+    void start() {
+        test::startHub(APP_ID, "1.0.5");
+        listen();
+        test::drainTasks();
+    }
+
+    void reload() {
+        clock->advance(1001);
+        module().update();
+        test::drainTasks();
+    }
+
+    void listen() {
+        for (const char* name : {Events::MODULE_MOREGAMES_INITIALIZED, Events::NOTIFICATION}) {
+            _tokens.push_back(module().addEventListener(name, [this](const platform::Event& e) { events.push_back(e.type); }));
+        }
+    }
+
+    std::size_t listRequests() const {
+        return static_cast<std::size_t>(std::count_if(http->requests().begin(), http->requests().end(), [](const auto& url) {
+            return url.rfind(AmbrixGameFrameworkAddons::instance().more_games_url(), 0) == 0;
+        }));
+    }
+
+    void expectBuiltInCopyAfter(std::optional<std::string> failedAnswer) {
+        serve({android("a")});
+        start();
+        ASSERT_EQ(ids(module().games()), (std::vector<std::string>{"a"}));
+        serve(std::move(failedAnswer));
+        test::TraceCapture trace;
+        reload();
+        EXPECT_TRUE(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()));
+        EXPECT_TRUE(module().initialized());
+        EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"com.vortaline.hulvenor*"}));
+        EXPECT_EQ(events.back(), Events::MODULE_MOREGAMES_INITIALIZED);
+    }
+
+    test::ManualClock* clock = nullptr;
+    test::ScriptedHttpClient* http = nullptr;
+    std::shared_ptr<test::ScriptedNotifications> notifications;
+    std::vector<std::string> events;
+
+private:
+    std::vector<platform::Subscription> _tokens;
+};
+
+}  // namespace
+
+// The first merge marks every game seen; later merges keep the seen marks, mark newcomers
+// new and drop games no longer offered here. Only this platform's games are kept.
+TEST_F(ExtensionsMoreGames, MergeFollowsTheListAndKeepsSeenMarks) {
+    serve({android("a"), android("b"), {"web-only", {{"web", "1.0"}}}});
+    start();
+    ASSERT_TRUE(module().initialized());
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(module().isNewGamesNotification(), 0u);
+    EXPECT_EQ(events, (std::vector<std::string>{Events::MODULE_MOREGAMES_INITIALIZED}));
+
+    serve({android("a"), android("c")});
+    reload();
+    auto rows = module().games();
+    EXPECT_EQ(ids(rows), (std::vector<std::string>{"c*", "a"}));
+    EXPECT_EQ(rows[0].url(), "https://store.example/android/c");
+    EXPECT_EQ(rows[0].image(), "https://img.example/c.png");
+    EXPECT_EQ(rows[0].index(), 1u);
+    rows[1].setActive(false);  // the rows are copies
+    EXPECT_EQ(module().isNewGamesNotification(), 1u);
+    EXPECT_FALSE(module().isUpdateNotification());  // the list has no entry for this application
+
+    module().clearNewGamesNotifications();
+    reload();
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(module().amount_notifications(), 0u);
+}
+
+TEST_F(ExtensionsMoreGames, ReloadWaitsForTheLoadInFlightAndForMoreThanASecondAfterAMerge) {
+    serve({android("a")});
+    start();
+    ASSERT_EQ(listRequests(), 1u);
+
+    clock->advance(500);
+    module().update();
+    clock->advance(500);  // exactly 1000 ms after the merge ended
+    module().update();
+    EXPECT_EQ(listRequests(), 1u);
+    EXPECT_TRUE(module().initialized());
+
+    http->hold();
+    clock->advance(1);
+    module().update();
+    EXPECT_EQ(listRequests(), 2u);
+    EXPECT_FALSE(module().initialized());
+    clock->advance(5000);
+    module().update();
+    EXPECT_EQ(listRequests(), 2u);
+
+    http->release();
+    test::drainTasks();
+    EXPECT_TRUE(module().initialized());
+}
+
+// A list that cannot be read, or does not parse, gives way to the copy built into the
+// application, which on Android offers this game alone.
+TEST_F(ExtensionsMoreGames, UnreadableListMergesTheBuiltInCopy) { expectBuiltInCopyAfter(std::nullopt); }
+TEST_F(ExtensionsMoreGames, UnparsableListMergesTheBuiltInCopy) { expectBuiltInCopyAfter("<games><game>"); }
+
+TEST_F(ExtensionsMoreGames, NotificationsCountNewGamesThenTheUpdate) {
+    serve({android("a"), android("com.example.game", "1.0.5")});
+    start();
+    module().natificate();
+    EXPECT_TRUE(notifications->raised.empty());
+
+    serve({android("a"), android("com.example.game", "1.0.10"), android("n1"), android("n2")});
+    reload();
+    events.clear();
+    EXPECT_EQ(module().amount_notifications(), 3u);
+    module().natificate();
+    EXPECT_EQ(notifications->raised, (std::vector<std::pair<std::string, std::uint32_t>>{
+                                         {"notifications_new_games", 2}, {"notifications_new_game_version", 3}}));
+    EXPECT_EQ(events, (std::vector<std::string>{Events::NOTIFICATION}));
+}
+
+TEST_F(ExtensionsMoreGames, NatificateDuringALoadRaisesOnceAfterTheMerge) {
+    serve({android("com.example.game", "2.0")});
+    http->hold();
+    start();
+    module().natificate();
+    module().natificate();
+    EXPECT_TRUE(notifications->raised.empty());
+
+    http->release();
+    test::drainTasks();
+    EXPECT_EQ(notifications->raised,
+              (std::vector<std::pair<std::string, std::uint32_t>>{{"notifications_new_game_version", 1}}));
+    EXPECT_EQ(events, (std::vector<std::string>{Events::MODULE_MOREGAMES_INITIALIZED, Events::NOTIFICATION}));
+
+    reload();
+    EXPECT_EQ(notifications->raised.size(), 1u);  // a later merge raises nothing by itself
+}
+
+TEST(ExtensionsMoreGamesVersions, ListedVersionIsNewerOnlyByTheApplicationsOwnParts) {
+    struct Case {
+        const char* own;
+        const char* listed;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"1.0.5", "1.0.10", true},  {"1.0.5", "1.0.5", false}, {"2.0.0", "1.5.0", false},
+        {"1.0", "1.0.1", false},    {"1.0.5", "1.1", true},    {"1.x.5", "1.0.6", true},
+        {"1.0.5", "", false},       {"1.0.5", "0.9.9", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AmbrixMoreGamesModule::isNewerVersion(c.own, c.listed), c.newer) << c.own << " vs " << c.listed;
+    }
+}

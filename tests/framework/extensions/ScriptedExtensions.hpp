@@ -1,0 +1,95 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/extensions/platform/GameCenterExtension.hpp"
+#include "framework/extensions/platform/GoogleGameServicesExtension.hpp"
+#include "framework/extensions/platform/LocalNotificationExtension.hpp"
+#include "framework/extensions/platform/MyAdMobExtension.hpp"
+#include "framework/extensions/platform/RateBoxExtension.hpp"
+#include "framework/extensions/platform/VibrationExtension.hpp"
+#include "framework/extensions/platform/VideoAdsExtension.hpp"
+#include "platform/extensions/Extensions.hpp"
+
+namespace test {
+
+// Stand-ins for the outside services: each records the calls it gets, in order, and
+// answers with what the test set. Events are raised by the test on the stand-in.
+struct CallLog {
+    std::vector<std::string> calls;
+};
+
+struct ScriptedGameCenter final : ambrix::GameCenterExtension, CallLog {
+    bool available = true;
+    bool authenticated = false;
+    bool banners = true;
+    bool isAvailable() const override { return available; }
+    bool isUserAuthenticated() const override { return authenticated; }
+    bool areAchievementBannersAvailable() const override { return banners; }
+    void setShowAchievementBanners(bool show) override { calls.push_back(show ? "banners on" : "banners off"); }
+    void authenticateLocalPlayer() override { calls.push_back("authenticate"); }
+};
+
+struct ScriptedRateBox final : ambrix::RateBoxExtension, CallLog {
+    bool supported = true;
+    std::string storeId;
+    ambrix::RateBoxTexts texts;
+    std::array<int, 4> conditions{-1, -1, -1, -1};
+    bool isSupported() const override { return supported; }
+    void create(const std::string& id, const ambrix::RateBoxTexts& t, const std::array<int, 4>& c) override {
+        calls.push_back("create");
+        storeId = id;
+        texts = t;
+        conditions = c;
+    }
+    void setAutoPrompt(bool enabled) override { calls.push_back(enabled ? "auto on" : "auto off"); }
+    void onLaunch() override { calls.push_back("launch"); }
+};
+
+struct ScriptedVibration final : ambrix::VibrationExtension {
+    bool supported = true;
+    std::vector<std::uint32_t> vibrations;
+    bool isSupported() const override { return supported; }
+    void vibrate(std::uint32_t milliseconds) override { vibrations.push_back(milliseconds); }
+};
+
+struct ScriptedGameServices final : ambrix::GoogleGameServicesExtension, CallLog {
+    bool signedIn = false;
+    void initialize(bool release) override { calls.push_back(release ? "initialize release" : "initialize debug"); }
+    bool isSignedIn() const override { return signedIn; }
+    void answerInit(const std::string& status) {
+        dispatchEventWith(INIT, false, platform::EventData{{STATUS, status}});
+    }
+};
+
+struct ScriptedMyAdMob final : ambrix::MyAdMobExtension, CallLog {
+    void initialize(const std::string& appId) override { calls.push_back("initialize " + appId); }
+    void setUpBanner(const std::string& id) override { calls.push_back("banner " + id); }
+    void setUpInterstitial(const std::string& id) override { calls.push_back("interstitial " + id); }
+    void loadInterstitial() override { calls.push_back("load"); }
+};
+
+struct ScriptedVideoAds final : ambrix::VideoAdsExtension, CallLog {
+    bool supported = true;
+    bool isSupported() const override { return supported; }
+    void setGameId(const std::string& id) override { calls.push_back("game " + id); }
+};
+
+struct ScriptedNotifications final : ambrix::LocalNotificationExtension {
+    std::vector<std::pair<std::string, std::uint32_t>> raised;
+    void sendNotification(const std::string& kind, std::uint32_t count) override { raised.emplace_back(kind, count); }
+};
+
+// Registers a new stand-in under its service's name and hands it back.
+template <class T>
+std::shared_ptr<T> registerStandIn() {
+    auto standIn = std::make_shared<T>();
+    platform::Extensions::instance().add(T::NAME, standIn);
+    return standIn;
+}
+
+}  // namespace test

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/loop/Runtime.hpp"
+#include "platform/net/CurlHttpClient.hpp"
+#include "tests/support/LoopbackServer.hpp"
+
+using namespace std::chrono_literals;
+using platform::CurlHttpClient;
+using platform::HttpLimits;
+using platform::Runtime;
+
+namespace {
+
+// Pumps the loop until `done` holds or the deadline passes.
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 2500ms) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Runtime::instance().runPass();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Pumps for a while, for checks that something does not happen.
+void pumpFor(std::chrono::milliseconds span) {
+    pumpUntil([] { return false; }, span);
+}
+
+struct Answer {
+    bool arrived = false;
+    int calls = 0;
+    std::optional<std::string> body;
+    platform::HttpClient::Callback callback() {
+        return [this](std::optional<std::string> got) {
+            arrived = true;
+            ++calls;
+            body = std::move(got);
+        };
+    }
+};
+
+class CurlHttpClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.running());
+        server.route("/ok", {200, "hello", 0ms, ""});
+        server.route("/empty", {204, "", 0ms, ""});
+        server.route("/missing", {404, "not here", 0ms, ""});
+        server.route("/broken", {500, "oops", 0ms, ""});
+        server.route("/slow", {200, "too late", 5000ms, ""});
+        server.route("/hop", {302, "", 0ms, "/ok"});
+        server.route("/to-file", {302, "", 0ms, "file:///etc/passwd"});
+        server.route("/big", {200, std::string(4096, 'x'), 0ms, ""});
+    }
+
+    test::LoopbackServer server;
+    test::RefusingPort refusing;
+};
+
+struct FetchCase {
+    const char* name;
+    std::function<std::string(const test::LoopbackServer&, int refusingPort)> url;
+    HttpLimits limits;
+    std::optional<std::string> expected;
+};
+
+HttpLimits withTotalTimeout(long ms) {
+    HttpLimits limits;
+    limits.totalTimeoutMs = ms;
+    return limits;
+}
+
+HttpLimits withMaxBody(std::size_t bytes) {
+    HttpLimits limits;
+    limits.maxBodyBytes = bytes;
+    return limits;
+}
+
+auto path(const char* p) {
+    return [p](const test::LoopbackServer& s, int) { return s.url(p); };
+}
+
+auto literal(std::string text) {
+    return [text](const test::LoopbackServer&, int) { return text; };
+}
+
+}  // namespace
+
+// Only the body of a 2xx answer reaches the caller; every other outcome is "nothing".
+TEST_F(CurlHttpClientTest, OnlyTwoHundredsAnswer) {
+    const FetchCase cases[] = {
+        {"200 with a body", path("/ok"), {}, "hello"},
+        {"204 is an empty answer, not nothing", path("/empty"), {}, ""},
+        {"redirect between web pages is followed", path("/hop"), {}, "hello"},
+        {"upper-case scheme", [](const test::LoopbackServer& s, int) { return "HTTP://127.0.0.1:" + std::to_string(s.port()) + "/ok"; }, {}, "hello"},
+        {"body exactly at the size limit", path("/big"), withMaxBody(4096), std::string(4096, 'x')},
+        {"404", path("/missing"), {}, std::nullopt},
+        {"500", path("/broken"), {}, std::nullopt},
+        {"answer slower than the total time-out", path("/slow"), withTotalTimeout(150), std::nullopt},
+        {"connection refused", [](const test::LoopbackServer&, int port) { return "http://127.0.0.1:" + std::to_string(port) + "/ok"; }, {}, std::nullopt},
+        {"redirect to a local file", path("/to-file"), {}, std::nullopt},
+        {"body over the size limit", path("/big"), withMaxBody(1024), std::nullopt},
+        {"http with no host", literal("http://"), {}, std::nullopt},
+    };
+    ASSERT_GT(refusing.port(), 0);
+    for (const FetchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurlHttpClient client(Runtime::instance(), c.limits);
+        Answer answer;
+        client.get(c.url(server, refusing.port()), answer.callback());
+        ASSERT_TRUE(pumpUntil([&] { return answer.arrived; }));
+        EXPECT_EQ(answer.body, c.expected);
+        pumpFor(5ms);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_EQ(client.running(), 0u);
+    }
+}
+
+// Addresses that are not web pages never start a transfer; the caller still hears back.
+TEST_F(CurlHttpClientTest, NonWebAddressesAreNeverFetched) {
+    const std::string port = std::to_string(server.port());
+    const std::string addresses[] = {
+        "file:///etc/passwd", "ftp://127.0.0.1:" + port + "/ok", "gopher://127.0.0.1:" + port + "/ok",
+        "127.0.0.1:" + port + "/ok", "/etc/passwd", "",
+    };
+    CurlHttpClient client(Runtime::instance());
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        Answer answer;
+        client.get(address, answer.callback());
+        EXPECT_EQ(client.running(), 0u);
+        ASSERT_TRUE(pumpUntil([&] { return answer.arrived; }));
+        EXPECT_EQ(answer.body, std::nullopt);
+    }
+    EXPECT_EQ(server.hits("/ok"), 0u);
+}
+
+TEST_F(CurlHttpClientTest, CallsBackOnALaterTurnNeverInsideGet) {
+    CurlHttpClient client(Runtime::instance());
+    Answer fetched, refused;
+    client.get(server.url("/ok"), fetched.callback());
+    client.get("ftp://x", refused.callback());
+    EXPECT_FALSE(fetched.arrived);
+    EXPECT_FALSE(refused.arrived);
+    ASSERT_TRUE(pumpUntil([&] { return fetched.arrived && refused.arrived; }));
+    EXPECT_EQ(fetched.body, "hello");
+}
+
+// Several transfers share the client at once, and each answer goes to its own caller.
+TEST_F(CurlHttpClientTest, ConcurrentTransfersEachGetTheirOwnAnswer) {
+    CurlHttpClient client(Runtime::instance());
+    Answer ok, missing, hop;
+    client.get(server.url("/ok"), ok.callback());
+    client.get(server.url("/missing"), missing.callback());
+    client.get(server.url("/hop"), hop.callback());
+    EXPECT_EQ(client.running(), 3u);
+    ASSERT_TRUE(pumpUntil([&] { return ok.arrived && missing.arrived && hop.arrived; }));
+    EXPECT_EQ(ok.body, "hello");
+    EXPECT_EQ(missing.body, std::nullopt);
+    EXPECT_EQ(hop.body, "hello");
+}
+
+TEST_F(CurlHttpClientTest, DestroyedClientCallsNothingForATransferInFlight) {
+    auto client = std::make_unique<CurlHttpClient>(Runtime::instance());
+    Answer answer;
+    client->get(server.url("/slow"), answer.callback());
+    ASSERT_TRUE(pumpUntil([&] { return server.hits("/slow") == 1; }));
+    client.reset();
+    pumpFor(50ms);
+    EXPECT_FALSE(answer.arrived);
+}
+
+// An answer already taken off the wire but not yet delivered is dropped with the client.
+TEST_F(CurlHttpClientTest, DestroyedClientDropsAnswersWaitingInTheQueue) {
+    auto client = std::make_unique<CurlHttpClient>(Runtime::instance());
+    Answer answer, refused;
+    client->get(server.url("/ok"), answer.callback());
+    client->get("file:///etc/passwd", refused.callback());
+    auto deadline = std::chrono::steady_clock::now() + 2500ms;
+    while (client->running() > 0 && std::chrono::steady_clock::now() < deadline) {
+        client->poll();  // finishes the transfer without draining the queue
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(client->running(), 0u);
+    ASSERT_FALSE(Runtime::instance().tasks().empty());
+    client.reset();
+    pumpFor(20ms);
+    EXPECT_FALSE(answer.arrived);
+    EXPECT_FALSE(refused.arrived);
+}
+
+// A caller may drop the client from inside its own answer, with more answers queued.
+TEST_F(CurlHttpClientTest, ClientMayBeDestroyedFromInsideACallback) {
+    auto client = std::make_unique<CurlHttpClient>(Runtime::instance());
+    int calls = 0;
+    for (int i = 0; i < 2; ++i) {
+        client->get("ftp://x", [&](std::optional<std::string>) {
+            ++calls;
+            client.reset();
+        });
+    }
+    pumpFor(20ms);
+    EXPECT_EQ(calls, 1);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace test {
+
+// A real HTTP server on 127.0.0.1 at a port the system picks, answering on its own thread
+// with the routes the test sets. Unknown paths answer 404. A route may hold its answer
+// back for a while to provoke time-outs; the wait ends early when the server stops, so
+// the destructor never waits for a delay to run out. Every answer closes its connection.
+class LoopbackServer {
+public:
+    struct Route {
+        int status = 200;
+        std::string body;
+        std::chrono::milliseconds delay{0};
+        std::string location;  // sent as "Location" when not empty (redirects)
+    };
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    bool running() const;
+
+    void route(const std::string& path, Route answer);
+    int port() const;
+    std::string url(const std::string& path) const;  // "http://127.0.0.1:<port><path>"
+
+    // Requests that reached the handler of `path` so far.
+    std::size_t hits(const std::string& path) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+// A loopback port that is bound but never listens, so a connection to it is refused at
+// once, and no other test can take it while this lives.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return _port; }
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
+
+}  // namespace test
