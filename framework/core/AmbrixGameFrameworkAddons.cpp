@@ -26,21 +26,15 @@
 #include "framework/extensions/AmbrixVibrationModule.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsLocalisation.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/core/Text.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
 
 namespace {
 
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string lower(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+using platform::lowerCase;
+using platform::upperCase;
 
 std::string firstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 
@@ -62,7 +56,7 @@ pugi::xml_node descriptorChild(const pugi::xml_node& parent, const std::string& 
 AmbrixGameFrameworkAddons::AmbrixGameFrameworkAddons(Token)
     : _stUrl(settings::MORE_GAMES_URL), _loaders([this] { return isNuvo(); }) {
     logBanner();
-    std::string versionText = lower(identity().versionText);
+    std::string versionText = lowerCase(identity().versionText);
     if (versionText.find("and") != std::string::npos) {
         _stOs = ANDROID;
     } else if (versionText.find("ios") != std::string::npos) {
@@ -104,11 +98,11 @@ bool AmbrixGameFrameworkAddons::isBrowser() const {
 }
 
 bool AmbrixGameFrameworkAddons::isIOs(bool hard) const {
-    return upper(firstWord(identity().versionText)) == "IOS" && (!hard || upper(firstWord(identity().osName)) == "IPHONE");
+    return upperCase(firstWord(identity().versionText)) == "IOS" && (!hard || upperCase(firstWord(identity().osName)) == "IPHONE");
 }
 
 bool AmbrixGameFrameworkAddons::isAndroid(bool hard) const {
-    return upper(firstWord(identity().versionText)) == "AND" && (!hard || upper(firstWord(identity().osName)) == "LINUX");
+    return upperCase(firstWord(identity().versionText)) == "AND" && (!hard || upperCase(firstWord(identity().osName)) == "LINUX");
 }
 
 void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, const std::string& /*apple_id*/,
@@ -127,7 +121,7 @@ void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, 
     _doPrerollBorder = do_preroll_border;
     _stScale = scale;
 
-    _stAppName = lower(getAppProperty("id"));
+    _stAppName = lowerCase(getAppProperty("id"));
     _stAppVersion = getAppProperty("versionNumber");
     if (_xmlApp) {
         pugi::xml_node root = _xmlApp->document_element();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Text.hpp"
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -40,10 +41,7 @@ struct LanguageCodes {
         {EN, ENG}, {ES, ESP}, {UK, UKR}, {RU, RUS}, {IT, ITA}, {PO, POL}, {PR, PRT}, {FR, FRA}, {DE, DEU},
     }};
 
-    static std::string upperCase(std::string text) {
-        for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return text;
-    }
+    static std::string upperCase(std::string text) { return platform::upperCase(std::move(text)); }
 
     // The three-letter code of an (upper-case) two-letter one; nothing when the table lacks it.
     static std::optional<std::string> threeLetterCode(std::string_view twoLetters) {

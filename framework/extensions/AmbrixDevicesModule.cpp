@@ -1,3 +1,4 @@
+#include "platform/core/Text.hpp"
 #include "framework/extensions/AmbrixDevicesModule.hpp"
 
 #include <algorithm>
@@ -37,20 +38,13 @@ bool isHighPerformanceIosModel(const std::string& model) {
     return std::any_of(std::begin(high), std::end(high), [&](const char* name) { return model == name; });
 }
 
-std::string lower(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string upper(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+using platform::lowerCase;
+using platform::upperCase;
 
 // The platform word of the runtime's version text ("IOS 1,0" gives "IOS").
 std::string versionWord() {
     const std::string& version = platform::Runtime::instance().identity().versionText;
-    return upper(version.substr(0, version.find(' ')));
+    return upperCase(version.substr(0, version.find(' ')));
 }
 
 // 0.5 when the renderer draws at half the design size or less, else 1; 1 while there is
@@ -66,7 +60,7 @@ void logSystem(const std::string& line) { AmbrixTraceModule::instance().log(Ambr
 }  // namespace
 
 void AmbrixDevicesModule::ini() {
-    const std::string os = lower(platform::Runtime::instance().identity().osName);
+    const std::string os = lowerCase(platform::Runtime::instance().identity().osName);
     logSystem(os);
     const std::string modelCode = os.substr(os.find_last_of(' ') + 1);
     logSystem(modelCode);

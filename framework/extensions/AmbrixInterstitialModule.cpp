@@ -1,3 +1,4 @@
+#include "platform/core/Text.hpp"
 #include "framework/extensions/AmbrixInterstitialModule.hpp"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ std::string textOf(const pugi::xml_node& parent, const char* name) { return pare
 
 // "1", "true" and "yes" in any case switch adverts on; anything else, absent or empty
 // included, leaves them off.
-bool isYes(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+bool isYes(const std::string& value) {
+    std::string text = platform::lowerCase(value);
     return text == "1" || text == "true" || text == "yes";
 }
 
