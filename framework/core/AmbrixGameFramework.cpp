@@ -180,22 +180,21 @@ void AmbrixGameFramework::delay(FrameDelays::Function _function, std::uint32_t _
     AmbrixGameFrameworkAddons::instance().delay(std::move(_function), _delay);
 }
 
-std::optional<nlohmann::json> AmbrixGameFramework::getLocalStore(const std::string& _name) const {
+platform::LocalStore* AmbrixGameFramework::settingsStore(const std::string& key) const {
     if (!_so) {
         AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFramework: settings store is not open, key",
-                                          _name);
-        return std::nullopt;
+                                          key);
     }
-    return _so->get(_name);
+    return _so.get();
+}
+
+std::optional<nlohmann::json> AmbrixGameFramework::getLocalStore(const std::string& _name) const {
+    auto* store = settingsStore(_name);
+    return store != nullptr ? store->get(_name) : std::nullopt;
 }
 
 void AmbrixGameFramework::setLocalStore(const std::string& _name, nlohmann::json _value) {
-    if (!_so) {
-        AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFramework: settings store is not open, key",
-                                          _name);
-        return;
-    }
-    _so->set(_name, std::move(_value));
+    if (auto* store = settingsStore(_name)) store->set(_name, std::move(_value));
 }
 
 std::string AmbrixGameFramework::getAppProperty(const std::string& _name) const {

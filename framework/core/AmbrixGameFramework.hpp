@@ -96,6 +96,8 @@ public:
     void openSettingsStore(const std::string& appleId);
 
 private:
+    // The settings store, or nothing (and a log line naming the key) before it is open.
+    platform::LocalStore* settingsStore(const std::string& key) const;
     void handlerIni();
     void handlerContainersReady(const platform::Event& event);
     void iniFrameWork();
