@@ -1,18 +1,27 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "platform/audio/Mixer.hpp"
+#include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
 #include "game/Hulvenor.hpp"
 #include "platform/core/Singletons.hpp"
+#include "platform/display/HeadlessScreen.hpp"
+#include "platform/display/WindowScreen.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
 #include "platform/loop/Runtime.hpp"
+#include "platform/pyrel/Renderer.hpp"
 
 namespace {
+
+constexpr int DESIGN_WIDTH = 768;
+constexpr int DESIGN_HEIGHT = 1364;
 
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
@@ -28,6 +37,29 @@ void waitForNextPass(std::chrono::steady_clock::time_point& next, double frameRa
     std::this_thread::sleep_until(next);
 }
 
+std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
+    if (options.headless) return std::make_unique<platform::HeadlessScreen>(options.screenWidth, options.screenHeight);
+    auto size = platform::WindowScreen::fitPortrait(DESIGN_WIDTH, DESIGN_HEIGHT);
+    return platform::WindowScreen::open("Hulvenor", size.width, size.height);
+}
+
+// Scripted taps: pressed on their pass, released on the next, as the mouse (touch 0).
+void injectTaps(const std::vector<app::ScriptedTap>& taps, std::uint64_t pass) {
+    auto* renderer = platform::Runtime::instance().renderer();
+    if (renderer == nullptr) return;
+    for (const auto& tap : taps) {
+        if (tap.frame == pass) renderer->stageTouch(0, pyrel::TouchPhase::BEGAN, tap.x, tap.y);
+        if (tap.frame + 1 == pass) renderer->stageTouch(0, pyrel::TouchPhase::ENDED, tap.x, tap.y);
+    }
+}
+
+bool saveScreenshot(const std::string& path) {
+    auto& runtime = platform::Runtime::instance();
+    if (runtime.framesDrawn() == 0) runtime.drawFrame();
+    auto pixels = runtime.screen()->canvas().readPixels();
+    return pixels && platform::savePng(*pixels, path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,19 +72,42 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
+    auto& runtime = platform::Runtime::instance();
+    auto screen = openScreen(*options);
+    if (!screen) {
+        std::fprintf(stderr, "%s: nothing can draw here: no window and no renderer could be made\n", argv[0]);
+        platform::Singletons::resetAll();
+        return 1;
+    }
+    runtime.setScreen(std::move(screen));
+    // Headless runs stay silent and deterministic; a window plays through the sound
+    // device when there is one.
+    auto& mixer = audio::Mixer::instance();
+    if (options->headless) {
+        mixer.setBackend(std::make_unique<audio::NullMixerBackend>(mixer, "headless run"));
+    } else {
+        mixer.openDevice();
+    }
+
     platform::registerEmbeddedData();
     game::Hulvenor::registerClass();
-    auto& runtime = platform::Runtime::instance();
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
     // The whole program is on disk: the runtime's notice that the application's file has
     // finished loading comes on the first pass.
     runtime.tasks().post([&runtime] { runtime.nativeStage().finishLoading(); });
 
     auto next = std::chrono::steady_clock::now();
-    while (stopRequested == 0 && (!options->frames || runtime.passes() < *options->frames)) {
+    while (stopRequested == 0 && !runtime.quitRequested() && (!options->frames || runtime.passes() < *options->frames)) {
+        injectTaps(options->taps, runtime.passes() + 1);
         runtime.runPass();
         if (!options->headless) waitForNextPass(next, runtime.nativeStage().frameRate());
     }
+
+    int status = 0;
+    if (!options->screenshot.empty() && !saveScreenshot(options->screenshot)) {
+        std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
+        status = 1;
+    }
     platform::Singletons::resetAll();
-    return 0;
+    return status;
 }

@@ -25,9 +25,13 @@
 #include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
 #include "framework/extensions/AmbrixVibrationModule.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsLocalisation.hpp"
+#include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
+#include "framework/extensions/AmbrixRateBoxModule.hpp"
+#include "framework/core/LogText.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/loop/Runtime.hpp"
+#include "platform/native/LifecycleNotices.hpp"
 
 namespace ambrix {
 
@@ -142,9 +146,11 @@ void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, 
     if (isNuvo() && _stgStage && !_lifecycleSubscribed) {
         _lifecycleSubscribed = true;
         _lifecycleSubscriptions.push_back(
-            _stgStage->addEventListener("deactivate", [this](const platform::Event&) { handleDeactivate(); }));
-        _lifecycleSubscriptions.push_back(
-            _stgStage->addEventListener("activate", [this](const platform::Event&) { handleActivate(); }));
+            _stgStage->addEventListener(native::LifecycleNotices::SUSPEND, [this](const platform::Event&) { handleSuspend(); }));
+        _lifecycleSubscriptions.push_back(_stgStage->addEventListener(
+            native::LifecycleNotices::ACTIVATE, [this](const platform::Event&) { handleActivate(); }));
+        _lifecycleSubscriptions.push_back(_stgStage->addEventListener(
+            native::LifecycleNotices::DEACTIVATE, [this](const platform::Event&) { handleDeactivate(); }));
     }
 }
 
@@ -255,42 +261,211 @@ void AmbrixGameFrameworkAddons::setPyrel(std::unique_ptr<pyrel::Renderer> render
     _rendererSubscriptions.clear();
     _pyrel = std::move(renderer);
     if (!_pyrel) return;
-    _rendererSubscriptions.push_back(_pyrel->addEventListener(
-        pyrel::Renderer::CONTEXT3D_CREATE, [this](const platform::Event&) { handleContextCreated(); }));
+    pyrel::Renderer::multitouchEnabled = true;
+    _pyrel->enableErrorChecking = false;
+    _pyrel->antiAliasing = 8;
     _rendererSubscriptions.push_back(_pyrel->addEventListener(
         pyrel::Renderer::CONTEXT3D_ERROR, [this](const platform::Event&) { handleContextFailed(); }));
+    _rendererSubscriptions.push_back(_pyrel->addEventListener(
+        pyrel::Renderer::CONTEXT3D_CREATE, [this](const platform::Event&) { handleContextCreated(); }));
     _pyrel->requestContext();
 }
 
+// Runs at every context creation, also after a loss. The lifecycle and resize handlers
+// are subscribed only the first time, so a notice is never handled twice.
 void AmbrixGameFrameworkAddons::handleContextCreated() {
     // The delay counter joins the GPU stage once, after the root container, so delayed
     // calls run after the screens' own frame handlers.
     if (_spDelay->parent() == nullptr) _pyrel->stage().addChild(_spDelay);
+    trackEvent("initialized");
+    updateViewPort();
+    if (!_rendererLifecycleSubscribed && _stgStage) {
+        _rendererLifecycleSubscribed = true;
+        if (isNuvo()) {
+            _lifecycleSubscriptions.push_back(_stgStage->addEventListener(
+                native::LifecycleNotices::ACTIVATE, [this](const platform::Event&) { handleRendererActivate(); }));
+            _lifecycleSubscriptions.push_back(_stgStage->addEventListener(
+                native::LifecycleNotices::DEACTIVATE, [this](const platform::Event&) { handleRendererDeactivate(); }));
+        }
+        // In a browser the page resizes the stage; on the desktop the window does.
+        _lifecycleSubscriptions.push_back(_stgStage->addEventListener(
+            native::NativeStage::RESIZE, [this](const platform::Event&) { handleStageResize(); }));
+    }
     // A context that arrives while the application is in the background waits for the
     // activation to start drawing.
     if (!_inBackground) _pyrel->start();
-    trackEvent("initialized");
     dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_CONTEXT3D_CREATE);
+    countReadinessStep();
 }
 
 void AmbrixGameFrameworkAddons::handleContextFailed() {
     dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_CONTEXT3D_ERROR);
 }
 
+double AmbrixGameFrameworkAddons::frameRateForLog() { return platform::Runtime::instance().nativeStage().frameRate(); }
+
+void AmbrixGameFrameworkAddons::handleSuspend() { trace().log(AmbrixTraceModule::SYSTEM, "SUSPEND"); }
+
+void AmbrixGameFrameworkAddons::handleActivate() {
+    _inBackground = false;
+    if (_pyrel) _pyrel->start();
+    update();
+    trace().log(AmbrixTraceModule::CONSOLE, "ACTIVATE", frameRateForLog());
+}
+
 void AmbrixGameFrameworkAddons::handleDeactivate() {
-    if (!_pyrel || !_pyrel->hasContext()) return;
-    trace().log(AmbrixTraceModule::CONSOLE, "deactivate", platform::Runtime::instance().nativeStage().frameRate());
     _inBackground = true;
+    if (_pyrel) _pyrel->stop(true);
+    natificate();
+    trace().log(AmbrixTraceModule::CONSOLE, "DEACTIVATE", frameRateForLog());
+}
+
+void AmbrixGameFrameworkAddons::handleRendererActivate() {
+    if (!_pyrel) return;
+    updateViewPort();
+    _pyrel->start();
+    platform::Runtime::instance().drawFrame();
+    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_ACTIVE);
+}
+
+void AmbrixGameFrameworkAddons::handleRendererDeactivate() {
+    if (!_pyrel) return;
     _pyrel->stop();
     dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_DIACTIVATE);
 }
 
-void AmbrixGameFrameworkAddons::handleActivate() {
-    if (!_pyrel || !_pyrel->hasContext()) return;
-    trace().log(AmbrixTraceModule::CONSOLE, "activate", platform::Runtime::instance().nativeStage().frameRate());
-    _inBackground = false;
-    _pyrel->start();
-    dispatchEventWith(AmbrixGameFrameworkAddonsEvents::PYREL_ACTIVE);
+void AmbrixGameFrameworkAddons::handleStageResize() {
+    if (!_pyrel) return;
+    if (!isBrowser()) {
+        updateViewPort();
+        return;
+    }
+    bool wasRunning = _pyrel->running();
+    _pyrel->stop();
+    updateViewPort();
+    if (wasRunning || !_inBackground) _pyrel->start();
+}
+
+void AmbrixGameFrameworkAddons::updateViewPort() {
+    if (!_pyrel) return;
+    _pyrel->stage().setStageSize(_pAssetGameResolution.width, _pAssetGameResolution.height);
+    if (_stgStage) {
+        _stgStage->setScaleMode(native::StageLayout::NO_SCALE);
+        _stgStage->setAlign(native::StageLayout::TOP_LEFT);
+    }
+    Rectangle viewPort = isBrowser() ? viewPortStage() : viewPortFillScreen();
+    // A minimised window or an empty stage has no size to fit: keep what is shown.
+    if (viewPort.width <= 0 || viewPort.height <= 0) return;
+    _pyrel->setViewPort(viewPort);
+}
+
+Rectangle AmbrixGameFrameworkAddons::transformViewPort(double w, double h) const {
+    const double W = _pAssetGameResolution.width;
+    const double H = _pAssetGameResolution.height;
+    if (!(w > 0) || !(h > 0) || !(W > 0) || !(H > 0)) return currentViewPort().value_or(Rectangle{});
+    double sx = W / w;
+    double sy = H / h;
+    double k = _stScale == SCALE_NO_BORDER ? std::min(sx, sy) : std::max(sx, sy);
+    double vw = W / k;
+    double vh = H / k;
+    // The offsets use the unrounded size; each of the four is then rounded half up.
+    double x = (w - vw) / 2;
+    double y = (h - vh) / 2;
+    using platform::roundHalfUp;
+    return {roundHalfUp(x), roundHalfUp(y), roundHalfUp(vw), roundHalfUp(vh)};
+}
+
+// Phones report their screen in either orientation, so it is turned into the
+// application's; a desktop window is taken as the user has shaped it.
+Rectangle AmbrixGameFrameworkAddons::viewPortFillScreen() const {
+    auto& runtime = platform::Runtime::instance();
+    double w = runtime.screenWidth();
+    double h = runtime.screenHeight();
+    if (isIOs() || isAndroid()) {
+        if (w > h) std::swap(w, h);
+        if (landscape()) std::swap(w, h);
+    }
+    return transformViewPort(w, h);
+}
+
+Rectangle AmbrixGameFrameworkAddons::viewPortStage() const {
+    auto& stage = platform::Runtime::instance().nativeStage();
+    double w = std::min(stage.width(), stage.height());
+    double h = std::max(stage.width(), stage.height());
+    if (!portrait()) std::swap(w, h);
+    return transformViewPort(w, h);
+}
+
+std::optional<Rectangle> AmbrixGameFrameworkAddons::currentViewPort() const {
+    if (!_pyrel || _pyrel->viewPort().width <= 0 || _pyrel->viewPort().height <= 0) return std::nullopt;
+    return _pyrel->viewPort();
+}
+
+double AmbrixGameFrameworkAddons::top() const {
+    auto v = currentViewPort();
+    if (!v || v->y >= 0) return 0;
+    return std::fabs(v->y) * _pAssetGameResolution.height / v->height;
+}
+
+double AmbrixGameFrameworkAddons::bottom() const {
+    auto v = currentViewPort();
+    if (!v || v->y >= 0) return _pAssetGameResolution.height;
+    return (v->height - std::fabs(v->y)) * _pAssetGameResolution.height / v->height;
+}
+
+double AmbrixGameFrameworkAddons::left() const {
+    auto v = currentViewPort();
+    if (!v || v->x >= 0) return 0;
+    return std::fabs(v->x) * _pAssetGameResolution.width / v->width;
+}
+
+double AmbrixGameFrameworkAddons::right() const {
+    auto v = currentViewPort();
+    if (!v || v->x >= 0) return _pAssetGameResolution.width;
+    return (v->width - std::fabs(v->x)) * _pAssetGameResolution.width / v->width;
+}
+
+double AmbrixGameFrameworkAddons::getScale(bool low) const {
+    double contentScale = _pyrel ? _pyrel->contentScaleFactor() : 1;
+    trace().log(AmbrixTraceModule::SYSTEM, contentScale);
+    bool high = true;
+    bool crashed = false;
+    if (isAndroid()) {
+        high = AmbrixDevicesModule::instance().isHighDevicePerfomance();
+        crashed = AmbrixGameFrameworkDepositaryManager::instance().isCrashed();
+    } else if (isIOs()) {
+        high = AmbrixDevicesModule::instance().isHighDevicePerfomance();
+    }
+    double base = contentScale <= 0.5 || !high || crashed ? 0.5 : 1;
+    trace().log(AmbrixTraceModule::SYSTEM, "scale\t" + logText(base));
+    return base <= 0.5 || low ? 0.5 : 1;
+}
+
+std::string AmbrixGameFrameworkAddons::getPathByScale(const std::string& path, bool low) const {
+    const std::string folder = getScale(low) == 0.5 ? "x1" : "x2";
+    std::string result;
+    result.reserve(path.size() + 4);
+    for (char c : path) {
+        if (c == '@') {
+            result += folder;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// Three steps make the hub ready: the preroll picture, its border and the GPU context.
+// The count goes on rising at later context creations, so readiness comes once.
+void AmbrixGameFrameworkAddons::countReadinessStep() {
+    ++_nBorder;
+    platform::Runtime::instance().trace().write("checkReady " + std::to_string(_nBorder));
+    if (_nBorder != 3) return;
+    delay([this] { dispatchEventWith(AmbrixGameFrameworkAddonsEvents::READY); });
+    AmbrixGameCenterModule::instance().ini();
+    AmbrixGoogleGameServiceModule::instance().init();
+    AmbrixRateBoxModule::instance().ini();
+    AmbrixSocialModule::instance().ini();
 }
 
 IAmbrixFaceBookInterface& AmbrixGameFrameworkAddons::facebook() {

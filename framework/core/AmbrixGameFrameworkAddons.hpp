@@ -11,6 +11,7 @@
 #include "framework/core/FrameDelays.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/native/NativeStage.hpp"
 #include "platform/pyrel/DisplayObject.hpp"
 #include "platform/pyrel/Renderer.hpp"
@@ -31,9 +32,7 @@ class AmbrixGCMModule;
 class AmbrixSocialModule;
 class AmbrixVibrationModule;
 
-struct Rectangle {
-    double x = 0, y = 0, width = 0, height = 0;
-};
+using Rectangle = platform::Rect;
 
 // The platform hub: where the system runs, the application descriptor, the hub's own
 // key-value store, analytics, frame-counted delays and file loaders, the GPU renderer's
@@ -110,11 +109,34 @@ public:
     pyrel::Renderer* pyrel() const { return _pyrel.get(); }
     void setPyrel(std::unique_ptr<pyrel::Renderer> renderer);
 
+    // Viewport and visible band. The viewport maps the design resolution onto the
+    // screen (app runtime: the full screen, in the application's orientation; browser:
+    // the native stage), by the scale mode: "all" fits it whole, "no_border" covers the
+    // screen. The band is the design-space area the screen actually shows.
+    void updateViewPort();
+    Rectangle transformViewPort(double w, double h) const;
+    Rectangle viewPortFillScreen() const;
+    Rectangle viewPortStage() const;
+    bool portrait() const { return !landscape(); }
+    bool landscape() const { return _aspectRatio == "landscape"; }
+    double top() const;
+    double bottom() const;
+    double left() const;
+    double right() const;
+
+    // The asset resolution: 0.5 for the half set (small viewports, slow devices, an
+    // interrupted first load on Android, or `low`), else 1; and a path with each "@"
+    // replaced by that set's folder.
+    double getScale(bool low = false) const;
+    std::string getPathByScale(const std::string& path, bool low = false) const;
+
     // The modules' dictionary's language.
     std::string language() const;
     void setLanguage(const std::string& code);
 
-    // The application went to the background or came back (app runtime only).
+    // The application's lifecycle notices (app runtime only): the handlers subscribed
+    // by ini(), then, once a GPU context exists, the renderer's own.
+    void handleSuspend();
     void handleDeactivate();
     void handleActivate();
 
@@ -138,6 +160,13 @@ public:
 private:
     void handleContextCreated();
     void handleContextFailed();
+    void handleRendererActivate();
+    void handleRendererDeactivate();
+    void handleStageResize();
+    void countReadinessStep();
+    static double frameRateForLog();
+    // The renderer's viewport, or nothing before there is a renderer with one.
+    std::optional<Rectangle> currentViewPort() const;
     void logBanner() const;
 
     std::shared_ptr<native::NativeStage> _stgStage;
@@ -160,8 +189,10 @@ private:
     std::unique_ptr<pyrel::Renderer> _pyrel;
     std::vector<platform::Subscription> _rendererSubscriptions;
     bool _lifecycleSubscribed = false;
+    bool _rendererLifecycleSubscribed = false;
     bool _inBackground = false;
     std::vector<platform::Subscription> _lifecycleSubscriptions;
+    std::uint32_t _nBorder = 0;
 
     // Hidden object of the GPU display list whose frame events count the GPU delays.
     std::shared_ptr<pyrel::DisplayObject> _spDelay;

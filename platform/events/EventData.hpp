@@ -26,6 +26,13 @@ public:
         return std::nullopt;
     }
 
+    // The stored value in place, or nothing; valid while the record lives unchanged.
+    template <class T>
+    const T* find(const std::string& key) const {
+        auto found = _fields.find(key);
+        return found == _fields.end() ? nullptr : std::any_cast<T>(&found->second);
+    }
+
     // Numbers may have been stored as any arithmetic type.
     std::optional<double> number(const std::string& key) const;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Identity.hpp"
+#include "platform/display/Screen.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/analytics/AnalyticsSink.hpp"
@@ -26,12 +27,19 @@ namespace platform {
 // native stage, the task queue and timers, and one pass of the loop.
 //
 // Order of work in one pass (frame-exact behaviour depends on it):
-//   1. the task queue (loader, HTTP, audio-completion and extension callbacks);
+//   1. the pollers (HTTP transfers, audio completions) and the screen's events (touches,
+//      resize, minimise and restore, close), then the task queue (loader, HTTP,
+//      audio-completion and extension callbacks);
 //   2. millisecond timers that are due;
 //   3. the native frame: "enterFrame" over the native display list;
-//   4. while the GPU renderer runs: the GPU frame (enter-frame broadcast over the GPU
-//      display list, then the frame hooks: tweens, clip animation, render);
-//   5. objects released during the pass are destroyed, outside every dispatch.
+//   4. while the GPU renderer runs: the GPU frame: touches (hit test, then the bubbling
+//      "touch" event), the enter-frame broadcast over the GPU display list in display
+//      order, the tweens advance one frame, the animation clock advances by one frame's
+//      time. With the renderer stopped the tweens still advance once per native frame;
+//      at a frame rate of 0 nothing advances;
+//   5. the picture: the GPU stage through its viewport, then the native stage above it,
+//      unless nothing changed and skipping is on;
+//   6. objects released during the pass are destroyed, outside every dispatch.
 class Runtime : public Singleton<Runtime> {
 public:
     explicit Runtime(Token);
@@ -60,6 +68,18 @@ public:
     void setRandom(std::unique_ptr<Random> random) { _random = std::move(random); }
     void setIdentity(Identity identity) { _identity = std::move(identity); }
 
+    // The window or the emulated screen; none in tests that draw nothing.
+    void setScreen(std::unique_ptr<Screen> screen);
+    Screen* screen() const { return _screen.get(); }
+    // The screen's size in pixels; without a screen, the identity's.
+    int screenWidth() const;
+    int screenHeight() const;
+    // The window was closed (or the program asked to stop).
+    bool quitRequested() const { return _quitRequested; }
+    void requestQuit() { _quitRequested = true; }
+    // How many pictures have been drawn.
+    std::uint64_t framesDrawn() const { return _framesDrawn; }
+
     // Whether a GPU context can be had (headless builds draw in software: always).
     bool gpuAvailable() const { return _gpuAvailable; }
     void setGpuAvailable(bool available) { _gpuAvailable = available; }
@@ -76,9 +96,14 @@ public:
     void releaseLater(std::shared_ptr<void> object) { _releases.push_back(std::move(object)); }
 
     void runPass();
+    // Draws the picture now (the hub asks for one at once on activation).
+    void drawFrame();
     std::uint64_t passes() const { return _passes; }
 
 private:
+    class ScreenEvents;
+    void advanceAnimations(bool gpuFrame);
+
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Random> _random;
     Identity _identity;
@@ -92,6 +117,11 @@ private:
     std::shared_ptr<native::NativeStage> _nativeStage;
     pyrel::Renderer* _renderer = nullptr;
     std::vector<std::function<void()>> _pollers;
+    std::unique_ptr<Screen> _screen;
+    std::unique_ptr<ScreenListener> _screenEvents;
+    bool _quitRequested = false;
+    bool _screenChanged = true;
+    std::uint64_t _framesDrawn = 0;
     std::vector<std::shared_ptr<void>> _releases;
     bool _gpuAvailable = true;
     std::uint64_t _passes = 0;

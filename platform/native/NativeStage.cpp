@@ -1,40 +1,8 @@
 #include "platform/native/NativeStage.hpp"
 
-#include <algorithm>
+#include <vector>
 
 namespace native {
-
-void NativeDisplayObject::addChild(std::shared_ptr<NativeDisplayObject> child) {
-    if (!child || child.get() == this) return;
-    if (child->_parent != nullptr) child->_parent->removeChild(child);
-    child->_parent = this;
-    _children.push_back(child);
-    if (_stage != nullptr) child->joinStage(_stage);
-}
-
-void NativeDisplayObject::removeChild(const std::shared_ptr<NativeDisplayObject>& child) {
-    auto found = std::find(_children.begin(), _children.end(), child);
-    if (found == _children.end()) return;
-    auto keep = *found;
-    _children.erase(found);
-    keep->_parent = nullptr;
-    keep->leaveStage();
-}
-
-void NativeDisplayObject::joinStage(NativeStage* stage) {
-    _stage = stage;
-    dispatchEventWith(ADDED_TO_STAGE);
-    // A handler may have changed the children; walk a copy.
-    auto children = _children;
-    for (auto& child : children) {
-        if (child->_parent == this) child->joinStage(stage);
-    }
-}
-
-void NativeDisplayObject::leaveStage() {
-    _stage = nullptr;
-    for (auto& child : _children) child->leaveStage();
-}
 
 NativeStage::NativeStage() { NativeDisplayObject::joinStage(this); }
 
@@ -54,5 +22,80 @@ void broadcast(NativeDisplayObject& node) {
 }  // namespace
 
 void NativeStage::broadcastEnterFrame() { broadcast(*this); }
+
+void NativeStage::setSize(int width, int height) {
+    if (width == _width && height == _height) return;
+    _width = width;
+    _height = height;
+    setRequiresRedraw();
+    dispatchEventWith(RESIZE);
+}
+
+bool NativeStage::requiresRedraw() const { return _redraw || contentChangedInTree(); }
+
+void NativeStage::clearRedraw() {
+    _redraw = false;
+    syncContentInTree();
+}
+
+void NativeStage::render(platform::Canvas& canvas) const { NativeDisplayObject::render(canvas, platform::Matrix{}, 1); }
+
+std::shared_ptr<NativeDisplayObject> NativeStage::hitAt(double x, double y) {
+    auto inverse = transformationMatrix().inverted();
+    if (!inverse) return nullptr;
+    NativeDisplayObject* hit = hitTest(inverse->apply(x, y));
+    return hit != nullptr ? hit->weak_from_this().lock() : nullptr;
+}
+
+bool NativeStage::takesTouches(const NativeDisplayObject& hit) const {
+    for (const NativeDisplayObject* node = &hit; node != nullptr && node != this; node = node->parent()) {
+        if (node->hasEventListener(MOUSE_DOWN) || node->hasEventListener(MOUSE_UP) || node->hasEventListener(CLICK))
+            return true;
+    }
+    return false;
+}
+
+void NativeStage::dispatchAlong(const std::shared_ptr<NativeDisplayObject>& hit, const char* type) {
+    // Held before the first handler runs, so a handler that removes nodes frees nothing
+    // that is still to hear the event.
+    std::vector<std::shared_ptr<NativeDisplayObject>> chain;
+    for (NativeDisplayObject* node = hit.get(); node != nullptr; node = node->parent()) {
+        if (auto held = node->weak_from_this().lock()) chain.push_back(std::move(held));
+    }
+    for (auto& node : chain) node->dispatchEventWith(type, true);
+}
+
+bool NativeStage::touch(int id, TouchPhase phase, double x, double y) {
+    switch (phase) {
+        case TouchPhase::BEGAN: {
+            auto hit = hitAt(x, y);
+            bool taken = hit && takesTouches(*hit);
+            _touches[id] = {hit, taken};
+            if (hit) dispatchAlong(hit, MOUSE_DOWN);
+            return taken;
+        }
+        case TouchPhase::MOVED: {
+            auto found = _touches.find(id);
+            return found != _touches.end() && found->second.taken;
+        }
+        case TouchPhase::ENDED: {
+            auto hit = hitAt(x, y);
+            auto found = _touches.find(id);
+            // An end without a beginning (the touch began before the stage existed) is
+            // judged where it ends.
+            ActiveTouch began = found != _touches.end() ? found->second : ActiveTouch{{}, hit && takesTouches(*hit)};
+            if (found != _touches.end()) _touches.erase(found);
+            auto downTarget = began.target.lock();
+            if (hit) dispatchAlong(hit, MOUSE_UP);
+            if (downTarget && downTarget == hit) {
+                dispatchAlong(hit, CLICK);
+            } else if (downTarget) {
+                dispatchAlong(downTarget, RELEASE_OUTSIDE);
+            }
+            return began.taken;
+        }
+    }
+    return false;
+}
 
 }  // namespace native

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/pyrel/AnimationClock.hpp"
 #include "platform/pyrel/DisplayObject.hpp"
+#include "platform/pyrel/Touch.hpp"
 
 namespace pyrel {
 
-// The GPU renderer: owns the GPU stage, makes the root object once its context exists, and
-// runs the GPU frame (enter-frame broadcast) while it is started. A stopped renderer
-// produces no GPU frames.
+// The GPU renderer: owns the GPU stage (design units), makes the root object once its
+// context exists, maps the stage onto the viewport (screen pixels), and runs the GPU
+// frame while it is started. A stopped renderer neither advances nor takes touches.
 class Renderer : public platform::EventDispatcher {
 public:
     static constexpr const char* CONTEXT3D_CREATE = "context3DCreate";
@@ -27,27 +29,46 @@ public:
     void createContext();  // the backend's answer: a context exists
     void failContext();    // the backend's answer: no context can be had
 
-    void start() { _running = true; }
-    void stop() { _running = false; }
+    void start();
+    // Stops the GPU frames; touches that are down end. With `suspendRendering` the last
+    // picture is not drawn again either.
+    void stop(bool suspendRendering = false);
     bool running() const { return _running && _hasContext; }
+    bool renderingSuspended() const { return _renderingSuspended; }
     bool hasContext() const { return _hasContext; }
 
     Stage& stage() { return *_stage; }
     std::shared_ptr<DisplayObject> root() const { return _root; }
     const std::string& renderMode() const { return _renderMode; }
     const std::string& profile() const { return _profile; }
+    AnimationClock& animationClock() { return _animationClock; }
 
-    // Screen pixels per design unit: the viewport's width over the GPU stage's width. 1 until
-    // a viewport is set.
-    double contentScaleFactor() const { return _contentScaleFactor; }
-    void setContentScaleFactor(double factor) { _contentScaleFactor = factor; }
+    // Where the stage is drawn, in screen pixels (x and y may be negative).
+    const platform::Rect& viewPort() const { return _viewPort; }
+    void setViewPort(const platform::Rect& viewPort);
+    // Screen pixels per design unit: the viewport's width over the stage's width; 1
+    // until a viewport is set.
+    double contentScaleFactor() const;
+
+    // Input in screen pixels (the window's), mapped through the viewport; and input
+    // already in stage coordinates (scripted taps). Ignored while stopped.
+    void screenTouch(int id, TouchPhase phase, double screenX, double screenY);
+    void stageTouch(int id, TouchPhase phase, double stageX, double stageY);
 
     bool skipUnchangedFrames = false;
+    // Mirrors the platform-wide settings the hub makes before drawing starts.
     static bool multitouchEnabled;
+    bool enableErrorChecking = false;
+    int antiAliasing = 0;
     static std::string version() { return "1.0"; }
 
-    // One GPU frame: the enter-frame broadcast over the display list, in display order.
+    // One GPU frame: touches, then the enter-frame broadcast over the display list in
+    // display order.
     void advanceFrame();
+    // Whether the next present must draw (something changed, or skipping is off).
+    bool needsDrawing() const;
+    // Draws the stage into `canvas` through the viewport.
+    void render(platform::Canvas& canvas);
 
 private:
     RootFactory _rootFactory;
@@ -55,9 +76,12 @@ private:
     std::string _profile;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<DisplayObject> _root;
+    AnimationClock _animationClock;
+    TouchProcessor _touches;
+    platform::Rect _viewPort;
     bool _hasContext = false;
     bool _running = false;
-    double _contentScaleFactor = 1;
+    bool _renderingSuspended = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

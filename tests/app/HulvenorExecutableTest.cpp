@@ -5,6 +5,11 @@
 #include <string>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/images/ImageDecoder.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -44,4 +49,28 @@ TEST(HulvenorExecutable, UnknownOptionPrintsUsageAndExitsTwo) {
     ProcessResult run = runHulvenor("--bogus", data.path().string());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << run.output;
+}
+
+TEST(HulvenorExecutable, HeadlessScreenshotHasTheEmulatedScreensSize) {
+    test::TempFolder data("exe");
+    std::filesystem::path shot = data.path() / "shot.png";
+    ProcessResult run = runHulvenor("--headless --frames 20 --size 540x960 --tap 384,682@5 --screenshot '" + shot.string() + "'",
+                                    data.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(shot, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto picture = platform::ImageDecoder::decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_EQ(picture->height, 960);
+}
+
+TEST(HulvenorExecutable, MalformedOptionsExitTwo) {
+    test::TempFolder data("exe");
+    for (const char* arguments : {"--headless --size 0x100", "--headless --size 100", "--headless --tap 1,2",
+                                  "--headless --tap a,b@3", "--screenshot x.png", "--frames -3"}) {
+        SCOPED_TRACE(arguments);
+        ProcessResult run = runHulvenor(arguments, data.path().string());
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+    }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/loop/Runtime.hpp"
+#include "platform/native/LifecycleNotices.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
 namespace test {
@@ -19,5 +20,13 @@ inline void stopRenderer() {
 inline void startRenderer() {
     if (auto* renderer = platform::Runtime::instance().renderer()) renderer->start();
 }
+
+}  // namespace test
+
+namespace test {
+
+// The application's lifecycle notices, as the window's minimise and restore send them.
+inline void sendToBackground() { platform::Runtime::instance().nativeStage().dispatchEventWith(native::LifecycleNotices::DEACTIVATE); }
+inline void bringToForeground() { platform::Runtime::instance().nativeStage().dispatchEventWith(native::LifecycleNotices::ACTIVATE); }
 
 }  // namespace test

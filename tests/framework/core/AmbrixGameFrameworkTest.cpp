@@ -130,9 +130,9 @@ TEST(AmbrixGameFramework, BackgroundSilencesThePlayersBeforeTheBusHearsIt) {
     platform::Subscription activated = core.addEventListener(Events::PYREL_ACTIVE, [&](const platform::Event&) {
         seen.push_back(core.music().currentFactor() == 1 && core.sound().active() ? "restored first" : "not restored");
     });
-    AmbrixGameFrameworkAddons::instance().handleDeactivate();
+    test::sendToBackground();
     EXPECT_FALSE(core.pyrel()->running());
-    AmbrixGameFrameworkAddons::instance().handleActivate();
+    test::bringToForeground();
     EXPECT_TRUE(core.pyrel()->running());
     EXPECT_EQ(seen, (std::vector<std::string>{"muted first", "restored first"}));
 }

@@ -17,7 +17,7 @@ namespace {
 // Hands the hub a renderer drawing at the given content scale.
 void renderAtScale(double scale) {
     auto renderer = std::make_unique<pyrel::Renderer>([] { return std::make_shared<pyrel::Sprite>(); }, "auto", "baseline");
-    renderer->setContentScaleFactor(scale);
+    renderer->setViewPort({0, 0, renderer->stage().stageWidth() * scale, renderer->stage().stageHeight() * scale});
     ambrix::AmbrixGameFrameworkAddons::instance().setPyrel(std::move(renderer));
 }
 

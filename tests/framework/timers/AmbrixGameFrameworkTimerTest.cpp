@@ -9,6 +9,7 @@
 #include "framework/timers/AmbrixGameFrameworkTimer.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
+#include "tests/support/FrameDriver.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using ambrix::AmbrixGameFrameworkAddons;
@@ -156,10 +157,10 @@ TEST_F(AmbrixGameFrameworkTimerTest, StandsStillWhileTheRendererIsStopped) {
     AmbrixGameFrameworkTimer timer(1000.0 / 6, 1, noteUpdate(), noteComplete());  // 10 frames
     timer.start();
     frames(3);
-    hub().handleDeactivate();
+    test::stopRenderer();
     frames(50);
     EXPECT_TRUE(updates.empty());
-    hub().handleActivate();
+    test::startRenderer();
     frames(6);
     EXPECT_TRUE(updates.empty());
     frames(1);

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/display/Screen.hpp"
+#include "platform/render/SdlCanvas.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+// The desktop window the game is shown in, resizable and high-DPI aware. Mouse and
+// finger input, size changes, minimising and closing are reported in drawable pixels,
+// the canvas's own, whatever the window's size in screen points.
+// Invariant: the canvas is freed before the window it draws into, and the window before
+// the video subsystem it holds.
+class WindowScreen : public Screen {
+public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    // Nothing (and one log line) when there is no display or no renderer.
+    static std::unique_ptr<WindowScreen> open(const std::string& title, int width, int height);
+    // The largest window at the design's proportion that fits the display's usable area
+    // with a margin; half the design size when the display cannot be asked.
+    static Size fitPortrait(int designWidth, int designHeight);
+
+    ~WindowScreen() override;
+    WindowScreen(const WindowScreen&) = delete;
+    WindowScreen& operator=(const WindowScreen&) = delete;
+
+    int width() const override { return _canvas->pixelWidth(); }
+    int height() const override { return _canvas->pixelHeight(); }
+    Canvas& canvas() override { return *_canvas; }
+    void poll(ScreenListener& listener) override;
+
+private:
+    WindowScreen(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas);
+    void handle(const SDL_Event& event, ScreenListener& listener);
+    void handleWindowEvent(const SDL_Event& event, ScreenListener& listener);
+    void mouseTouch(int phase, int x, int y, ScreenListener& listener) const;
+    void closed(ScreenListener& listener);
+
+    SDL_Window* _window;
+    std::unique_ptr<SdlCanvas> _canvas;
+    bool _mouseDown = false;
+    bool _minimised = false;
+    bool _closed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/pyrel/DisplayObject.hpp"
+#include "platform/pyrel/Image.hpp"
+#include "platform/pyrel/TextField.hpp"
+
+namespace pyrel {
+
+// A pressable picture. While a touch that began on it is down and over it, it shows the
+// down texture, or, when it has only one, shrinks to `scaleWhenDown` about its centre.
+// A touch that ends over it (or a little beside it: fingers wobble) sends "triggered",
+// which bubbles to the parents. Disabling it cancels a press. The caption is a text
+// field over the whole button, centred.
+class Button : public DisplayObjectContainer {
+public:
+    static constexpr const char* TRIGGERED = "triggered";
+
+    Button(std::shared_ptr<Texture> upState, std::string text = "", std::shared_ptr<Texture> downState = nullptr);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    TextField& caption() { return *_caption; }  // font name, size, colour of the caption
+    double scaleWhenDown() const { return _scaleWhenDown; }
+    void setScaleWhenDown(double scale) { _scaleWhenDown = scale; }
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool enabled);
+    bool isDown() const { return _down; }
+    const std::shared_ptr<Texture>& upState() const { return _upState; }
+    const std::shared_ptr<Texture>& downState() const { return _downState; }
+
+    // A button takes touches as a whole: its own area, not its caption or picture.
+    DisplayObject* hitTest(const Point& local) override;
+
+private:
+    void handleTouch(const platform::Event& event);
+    void showDown(bool down);
+
+    std::shared_ptr<Texture> _upState;
+    std::shared_ptr<Texture> _downState;
+    std::shared_ptr<DisplayObjectContainer> _contents;  // scaled while pressed
+    std::shared_ptr<Image> _background;
+    std::shared_ptr<TextField> _caption;
+    double _scaleWhenDown = 0.9;
+    bool _enabled = true;
+    bool _pressed = false;  // a touch that began on the button is still down
+    bool _down = false;     // showing the pressed state
+    platform::Subscription _touchSubscription;
+};
+
+}  // namespace pyrel

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/geom/Matrix.hpp"
+#include "platform/images/Bitmap.hpp"
+#include "platform/render/GpuImage.hpp"
+
+namespace platform {
+
+// Where a frame is drawn: the window or an off-screen pixel buffer. Coordinates are the
+// canvas's pixels, y down. Alpha is straight (not premultiplied); colours are 0xRRGGBB.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+
+    // Starts a frame: the whole canvas becomes `rgb`, opaque.
+    virtual void begin(std::uint32_t rgb) = 0;
+    // Draws the `source` rectangle of `image` (its pixels) stretched over the quad
+    // (0, 0)-(width, height), which `toCanvas` maps into canvas pixels. `tint` multiplies
+    // the colour (0xFFFFFF leaves it); `smoothing` picks linear over nearest sampling.
+    virtual void drawImage(const GpuImage& image, const Rect& source, double width, double height,
+                           const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF) = 0;
+    // Fills the quad (0, 0)-(width, height) mapped by `toCanvas`.
+    virtual void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) = 0;
+    // Ends the frame: shows it in the window, or keeps it for readPixels.
+    virtual void finish() = 0;
+
+    // The last finished frame, as straight RGBA.
+    virtual std::optional<Bitmap> readPixels() = 0;
+};
+
+// Writes a bitmap as a PNG file; false (and nothing written) when it cannot.
+bool savePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include "platform/render/SdlCanvas.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/core/Numbers.hpp"
+#include "platform/loop/Runtime.hpp"
+#include "platform/render/GpuImageUpload.hpp"
+
+namespace platform {
+
+namespace {
+
+void logLine(const std::string& line) { Runtime::instance().trace().write("SdlCanvas: " + line + ": " + SDL_GetError()); }
+
+std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xFF); }
+
+std::uint8_t alphaByte(double alpha) {
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, roundToUnsigned(std::clamp(alpha, 0.0, 1.0) * 255)));
+}
+
+std::shared_ptr<SDL_Renderer> ownRenderer(SDL_Renderer* renderer) {
+    return std::shared_ptr<SDL_Renderer>(renderer, SDL_DestroyRenderer);
+}
+
+}  // namespace
+
+void SdlCanvas::SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+std::unique_ptr<SdlCanvas> SdlCanvas::headless(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<SDL_Surface, SurfaceFree> target(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target) {
+        logLine("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " buffer");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    if (renderer == nullptr) {
+        logLine("no software renderer");
+        return nullptr;
+    }
+    return std::unique_ptr<SdlCanvas>(new SdlCanvas(std::move(target), renderer, false));
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::forWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        logLine("no accelerated renderer, drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) return nullptr;
+    return std::unique_ptr<SdlCanvas>(new SdlCanvas(nullptr, renderer, true));
+}
+
+SdlCanvas::SdlCanvas(std::unique_ptr<SDL_Surface, SurfaceFree> target, SDL_Renderer* renderer, bool presents)
+    : _target(std::move(target)), _renderer(ownRenderer(renderer)), _presents(presents) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() = default;
+
+int SdlCanvas::pixelWidth() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, nullptr);
+    return width;
+}
+
+int SdlCanvas::pixelHeight() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), nullptr, &height);
+    return height;
+}
+
+void SdlCanvas::begin(std::uint32_t rgb) {
+    SDL_SetRenderDrawColor(_renderer.get(), channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 255);
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double width, double height,
+                          const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint) {
+    SDL_Texture* texture = textureFor(image);
+    if (texture == nullptr) return;
+    GpuImage::Upload& upload = *image._upload;
+    const SDL_ScaleMode mode = smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (upload.scaleMode != mode) {
+        // Queued draws read the mode when they run, so they go out before it changes.
+        SDL_RenderFlush(_renderer.get());
+        SDL_SetTextureScaleMode(texture, mode);
+        upload.scaleMode = mode;
+    }
+    const Rect uv{source.x / upload.width, source.y / upload.height, source.width / upload.width,
+                  source.height / upload.height};
+    drawQuad(texture, uv, width, height, toCanvas, tint, alpha);
+}
+
+void SdlCanvas::fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) {
+    drawQuad(nullptr, Rect{}, width, height, toCanvas, rgb, alpha);
+}
+
+void SdlCanvas::drawQuad(SDL_Texture* texture, const Rect& uv, double width, double height, const Matrix& toCanvas,
+                         std::uint32_t rgb, double alpha) {
+    const std::uint8_t opacity = alphaByte(alpha);
+    if (opacity == 0 || !(width > 0) || !(height > 0)) return;
+    const SDL_Color color{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), opacity};
+    auto vertex = [&](double x, double y, double u, double v) {
+        const Point p = toCanvas.apply(x, y);
+        return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, color,
+                          SDL_FPoint{static_cast<float>(u), static_cast<float>(v)}};
+    };
+    const SDL_Vertex corners[4] = {vertex(0, 0, uv.x, uv.y), vertex(width, 0, uv.right(), uv.y),
+                                   vertex(width, height, uv.right(), uv.bottom()),
+                                   vertex(0, height, uv.x, uv.bottom())};
+    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer.get(), texture, corners, 4, kTriangles, 6);
+}
+
+void SdlCanvas::finish() {
+    if (_presents) SDL_RenderPresent(_renderer.get());
+}
+
+std::optional<Bitmap> SdlCanvas::readPixels() {
+    Bitmap bitmap;
+    if (SDL_GetRendererOutputSize(_renderer.get(), &bitmap.width, &bitmap.height) != 0 || bitmap.width <= 0 ||
+        bitmap.height <= 0)
+        return std::nullopt;
+    bitmap.rgba.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.width * 4) !=
+        0) {
+        logLine("cannot read the pixels");
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+SDL_Texture* SdlCanvas::textureFor(const GpuImage& image) {
+    const Bitmap& pixels = image.pixels();
+    const std::size_t bytes = static_cast<std::size_t>(std::max(pixels.width, 0)) *
+                              static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
+    if (bytes == 0 || pixels.rgba.size() != bytes) return nullptr;
+    const int pitch = pixels.width * 4;
+
+    std::unique_ptr<GpuImage::Upload>& upload = image._upload;
+    if (upload && upload->madeBy(_renderer)) {
+        if (upload->revision == image.revision()) return upload->texture;
+        if (upload->texture != nullptr && upload->width == pixels.width && upload->height == pixels.height &&
+            SDL_UpdateTexture(upload->texture, nullptr, pixels.rgba.data(), pitch) == 0) {
+            upload->revision = image.revision();
+            return upload->texture;
+        }
+    }
+    // An upload for another canvas, or one that no longer fits: this canvas makes its own.
+    upload.reset();
+    SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width, pixels.height);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (texture == nullptr) {
+        // Remembered as failed for this revision, so a bad image is reported once, not every frame.
+        logLine("cannot upload a " + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + " image");
+    } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    upload = std::make_unique<GpuImage::Upload>(_renderer, texture, pixels.width, pixels.height, image.revision());
+    return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Canvas.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+// The one drawing path of both backends: every image and rectangle becomes two textured
+// (or plain) triangles through SDL_RenderGeometry, blended with straight alpha, so the
+// window and the off-screen buffer show the same picture.
+// Invariant: the renderer outlives every texture this canvas hands out; images keep only
+// a weak reference to it, so neither side can outlive the other unsafely.
+class SdlCanvas : public Canvas {
+public:
+    // An off-screen RGBA buffer drawn by SDL's software renderer; needs no display.
+    // Nothing when the size is not positive or the buffer cannot be made.
+    static std::unique_ptr<SdlCanvas> headless(int width, int height);
+    // Draws into `window`: accelerated with vsync when possible, else in software.
+    // Nothing when no renderer at all can be made for it.
+    static std::unique_ptr<SdlCanvas> forWindow(SDL_Window* window);
+
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    void begin(std::uint32_t rgb) override;
+    void drawImage(const GpuImage& image, const Rect& source, double width, double height, const Matrix& toCanvas,
+                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF) override;
+    void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) override;
+    void finish() override;
+    // Reads what has been drawn so far. A window's frame is gone once finish() has shown
+    // it, so there read before finishing; the off-screen buffer keeps it.
+    std::optional<Bitmap> readPixels() override;
+
+private:
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    SdlCanvas(std::unique_ptr<SDL_Surface, SurfaceFree> target, SDL_Renderer* renderer, bool presents);
+    // The image's texture on this renderer, uploaded or refreshed as needed; null when
+    // the image has no pixels or the upload fails.
+    SDL_Texture* textureFor(const GpuImage& image);
+    void drawQuad(SDL_Texture* texture, const Rect& uv, double width, double height, const Matrix& toCanvas,
+                  std::uint32_t rgb, double alpha);
+
+    // Declared first so it is freed after the renderer that draws into it.
+    std::unique_ptr<SDL_Surface, SurfaceFree> _target;
+    std::shared_ptr<SDL_Renderer> _renderer;
+    bool _presents;
+};
+
+}  // namespace platform
