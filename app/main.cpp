@@ -10,6 +10,7 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
+#include "game/GameSymbols.hpp"
 #include "game/Hulvenor.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/display/HeadlessScreen.hpp"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
 
     platform::registerEmbeddedData();
     game::Hulvenor::registerClass();
+    game::GameSymbols::registerAll();
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
     // The whole program is on disk: the runtime's notice that the application's file has
     // finished loading comes on the first pass.

@@ -5,7 +5,12 @@
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
+#include "framework/core/Preloader.hpp"
 #include "game/GameData.hpp"
+#include "game/GameSymbols.hpp"
+#include "platform/native/LifecycleNotices.hpp"
+#include "platform/native/Symbols.hpp"
+#include "platform/tween/Tweener.hpp"
 #include "platform/classes/Classes.hpp"
 #include "platform/loop/Runtime.hpp"
 
@@ -63,10 +68,29 @@ void Hulvenor::handlerFrameWorkIni() {
     hub.unity3dads();
 }
 
-// Pausing and resuming the tweens joins with the tween engine; the hub's own activation
-// notices need nothing from the game.
-void Hulvenor::handlerPyreActive() {}
-void Hulvenor::handlerPyreDeactive() {}
-void Hulvenor::handlerPyreError() {}
+// Everything that moves by tween stands still while the application is in the background.
+void Hulvenor::handlerPyreActive() { tween::Tweener::instance().resumeAll(); }
+void Hulvenor::handlerPyreDeactive() { tween::Tweener::instance().pauseAll(); }
+
+// A browser without a GPU context shows the error panel; its button leads to the game's
+// page on the portal. The app runtime has no such panel.
+void Hulvenor::handlerPyreError() {
+    if (!AmbrixGameFrameworkAddons::instance().isBrowser() || _errorPanel) return;
+    auto stage = platform::Runtime::instance().nativeStageHandle();
+    stage->setScaleMode(native::StageLayout::EXACT_FIT);
+    _errorPanel = native::Symbols::instance().create(GameSymbols::ASSET_ERROR);
+    if (!_errorPanel) return;
+    _errorPanel->setScaleX(stage->width() / double(GameSymbols::ERROR_PANEL_WIDTH));
+    _errorPanel->setScaleY(stage->height() / double(GameSymbols::ERROR_PANEL_HEIGHT));
+    stage->addChild(_errorPanel);
+    if (auto button = _errorPanel->getChildByName(GameSymbols::ERROR_BUTTON)) {
+        _errorButtonClick = button->addEventListener(native::NativeDisplayObject::CLICK, [](const platform::Event&) {
+            auto portal = ambrix::Preloader::_OrvenzaApi();
+            if (!portal || !portal->navigateTo(platform::PortalApi::TO_GAME)) {
+                ambrix::AmbrixTraceModule::instance().log(ambrix::AmbrixTraceModule::SYSTEM, "AssetError: no portal page to open");
+            }
+        });
+    }
+}
 
 }  // namespace game

@@ -31,6 +31,8 @@ private:
     platform::Subscription _addedToStage;
     platform::Subscription _frameworkIni;
     std::vector<platform::Subscription> _subscriptions;
+    std::shared_ptr<native::NativeDisplayObject> _errorPanel;
+    platform::Subscription _errorButtonClick;
 };
 
 }  // namespace game

@@ -10,9 +10,11 @@ inline constexpr const char* DEACTIVATE = "deactivate";
 inline constexpr const char* SUSPEND = "suspending";
 }  // namespace LifecycleNotices
 
-// How the hub sets the native stage up: no scaling, top-left alignment.
+// Scale modes and alignment of the native stage: the hub sets no scaling with top-left
+// alignment; a browser's error panel stretches the stage to fit.
 namespace StageLayout {
 inline constexpr const char* NO_SCALE = "noScale";
+inline constexpr const char* EXACT_FIT = "exactFit";
 inline constexpr const char* TOP_LEFT = "TL";
 }  // namespace StageLayout
 

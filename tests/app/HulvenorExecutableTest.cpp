@@ -20,8 +20,8 @@ struct ProcessResult {
 };
 
 // Runs the real executable with its stderr folded into the captured output.
-ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder) {
-    std::string command = "HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " + arguments + " 2>&1";
+ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder, const std::string& environment = "") {
+    std::string command = environment + " HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " + arguments + " 2>&1";
     ProcessResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -73,4 +73,11 @@ TEST(HulvenorExecutable, MalformedOptionsExitTwo) {
         ProcessResult run = runHulvenor(arguments, data.path().string());
         EXPECT_EQ(run.exitCode, 2) << run.output;
     }
+}
+
+TEST(HulvenorExecutable, WithNothingToDrawOnItSaysSoAndExitsOne) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor("--frames 5", data.path().string(), "SDL_VIDEODRIVER=no-such-driver");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("nothing can draw here"), std::string::npos) << run.output;
 }
