@@ -5,9 +5,21 @@
 #include <vector>
 
 #include "framework/depositary/AmbrixGameFrameworkDepositary.hpp"
+#include "framework/depositary/MediaSound.hpp"
 #include "platform/core/Singletons.hpp"
+#include "platform/pyrel/Texture.hpp"
+#include "platform/pyrel/TextureAtlas.hpp"
+
+namespace native {
+class BitmapData;
+class NativeDisplayObject;
+}  // namespace native
 
 namespace ambrix {
+
+class AmbrixGameFrameworkAbstractAtlasDepositary;
+class AmbrixGameFrameworkAbstractMediaDepositary;
+class VirtualDisplayObject;
 
 // Loads the registered asset stores strictly one after another, reports progress and
 // announces when all are ready; keeps the start-up crash flag "_crash" in the hub store.
@@ -26,6 +38,22 @@ public:
     void startEmpty();
     std::size_t amount() const { return _amount; }
     bool isCrashed() const;
+
+    // Look-ups. An empty store name means any store, searched in registration order.
+    std::vector<std::shared_ptr<pyrel::Texture>> getTextures(const std::string& storeName, const std::string& prefix);
+    std::shared_ptr<pyrel::Texture> getTexture(const std::string& storeName, const std::string& name);
+    MediaSoundPtr getMedia(const std::string& storeName, const std::string& className);
+    std::vector<std::shared_ptr<native::BitmapData>> getBitmapDatas(const std::string& storeName, const std::string& className);
+    std::vector<std::shared_ptr<pyrel::TextureAtlas>> getAtlasses(const std::string& storeName) const;
+    std::shared_ptr<VirtualDisplayObject> getVirtualDisplayObjectByName(const std::string& className);
+    std::shared_ptr<native::NativeDisplayObject> getDisplayObjectByName(const std::string& className);
+
+    // Captures of display elements (and of fresh instances of layout records' classes).
+    std::shared_ptr<native::BitmapData> getBitmapDataByDisplayObject(native::NativeDisplayObject& element);
+    std::shared_ptr<native::BitmapData> getBitmapDataByVirtualDisplayObject(const VirtualDisplayObject& record);
+    std::shared_ptr<pyrel::Texture> getTextureByDisplayObject(native::NativeDisplayObject& element);
+    std::shared_ptr<pyrel::Texture> getTextureByVirtualDisplayObject(const VirtualDisplayObject& record);
+    std::shared_ptr<pyrel::Texture> getTextureByBitmapData(const native::BitmapData& bitmap);
 
     const std::vector<std::shared_ptr<AmbrixGameFrameworkDepositary>>& stores(AmbrixGameFrameworkDepositary::Kind kind) const;
     std::shared_ptr<AmbrixGameFrameworkDepositary> store(AmbrixGameFrameworkDepositary::Kind kind, const std::string& name) const;
