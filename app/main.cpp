@@ -10,12 +10,14 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
+#include "game/GameFonts.hpp"
 #include "game/GameSymbols.hpp"
 #include "game/Hulvenor.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/display/HeadlessScreen.hpp"
 #include "platform/display/WindowScreen.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/FileSource.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     platform::registerEmbeddedData();
     game::Hulvenor::registerClass();
     game::GameSymbols::registerAll();
+    game::GameFonts::registerAll(platform::DiskFileSource::defaultRoot());
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
     // The whole program is on disk: the runtime's notice that the application's file has
     // finished loading comes on the first pass.

@@ -7,6 +7,7 @@
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "framework/core/Preloader.hpp"
 #include "game/GameData.hpp"
+#include "game/GameEngine.hpp"
 #include "game/GameSymbols.hpp"
 #include "platform/native/LifecycleNotices.hpp"
 #include "platform/native/Symbols.hpp"
@@ -56,6 +57,7 @@ void Hulvenor::handlerFrameWorkIni() {
     auto& hub = AmbrixGameFrameworkAddons::instance();
     if (core.pyrel() != nullptr) core.pyrel()->skipUnchangedFrames = true;
     if (auto nativeStage = core.stage()) nativeStage->setFrameRate(60);
+    GameEngine::instance();
     core.setDebug(debugFlag);
     hub.setDebug(debugFlag);
     hub.admob();

@@ -138,6 +138,8 @@ void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, 
     auto marker = _stUrl.find("{time}");
     if (marker != std::string::npos) _stUrl.replace(marker, 6, logText(platform::Runtime::instance().random().next()));
 
+    _depositary = std::make_shared<AddonsDepositary>();
+
     AmbrixMoreGamesModule::instance().ini();
     AmbrixInterstitialModule::instance().init();
     AmbrixDevicesModule::instance().ini();

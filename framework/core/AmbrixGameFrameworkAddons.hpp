@@ -9,6 +9,7 @@
 
 #include "framework/core/AsyncLoaders.hpp"
 #include "framework/core/FrameDelays.hpp"
+#include "framework/depositary/AddonsDepositary.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/geom/Matrix.hpp"
@@ -98,6 +99,9 @@ public:
     void delay(FrameDelays::Function function, std::uint32_t frames = 1);
     void delayNative(FrameDelays::Function function, std::uint32_t frames = 1);
 
+    // The hub's own asset store (the symbols built into the application); made by ini().
+    std::shared_ptr<AddonsDepositary> depositary() const { return _depositary; }
+
     // Loaders.
     AsyncLoaders& loaders() { return _loaders; }
     void asyncLoadBytes(const std::string& path, AsyncLoaders::BytesCallback complete);
@@ -186,6 +190,7 @@ private:
     std::string _doPrerollBorder;
     bool _initialized = false;
 
+    std::shared_ptr<AddonsDepositary> _depositary;
     std::unique_ptr<pyrel::Renderer> _pyrel;
     std::vector<platform::Subscription> _rendererSubscriptions;
     bool _lifecycleSubscribed = false;

@@ -34,6 +34,8 @@ public:
 
 private:
     void takeLibrary(const std::string& bytes);
+    // Logs why the library is missing; the store completes without one.
+    void failLoading(const std::string& reason);
     void complete();
 
     std::string _name;
@@ -41,6 +43,7 @@ private:
     std::string _libraryAddress;
     bool _libraryLoaded = false;
     std::map<std::string, std::shared_ptr<const audio::SoundBuffer>> _library;
+    bool _started = false;
     bool _completed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -23,6 +23,9 @@ class VirtualDisplayObject;
 
 // Loads the registered asset stores strictly one after another, reports progress and
 // announces when all are ready; keeps the start-up crash flag "_crash" in the hub store.
+// Afterwards it answers look-ups by store name or by searching the stores in the order
+// they were registered; a miss gives one warning line and an empty result. Textures
+// captured from symbols for a missing region prefix are made once per name and kept.
 class AmbrixGameFrameworkDepositaryManager : public platform::EventDispatcher,
                                              public platform::Singleton<AmbrixGameFrameworkDepositaryManager> {
 public:
@@ -39,7 +42,8 @@ public:
     std::size_t amount() const { return _amount; }
     bool isCrashed() const;
 
-    // Look-ups. An empty store name means any store, searched in registration order.
+    // Look-ups. An empty store name means any store, searched in registration order; a
+    // name that is not registered counts as none (getTexture and getMedia log it first).
     std::vector<std::shared_ptr<pyrel::Texture>> getTextures(const std::string& storeName, const std::string& prefix);
     std::shared_ptr<pyrel::Texture> getTexture(const std::string& storeName, const std::string& name);
     MediaSoundPtr getMedia(const std::string& storeName, const std::string& className);
@@ -48,7 +52,8 @@ public:
     std::shared_ptr<VirtualDisplayObject> getVirtualDisplayObjectByName(const std::string& className);
     std::shared_ptr<native::NativeDisplayObject> getDisplayObjectByName(const std::string& className);
 
-    // Captures of display elements (and of fresh instances of layout records' classes).
+    // Captures of display elements (and of fresh instances of layout records' classes):
+    // see native::Capture. Nothing (after one warning line) when nothing would show.
     std::shared_ptr<native::BitmapData> getBitmapDataByDisplayObject(native::NativeDisplayObject& element);
     std::shared_ptr<native::BitmapData> getBitmapDataByVirtualDisplayObject(const VirtualDisplayObject& record);
     std::shared_ptr<pyrel::Texture> getTextureByDisplayObject(native::NativeDisplayObject& element);
@@ -63,6 +68,11 @@ private:
     void load();
     void keep(const std::shared_ptr<AmbrixGameFrameworkDepositary>& store);
     double crashFlag() const;
+    std::shared_ptr<AmbrixGameFrameworkAbstractAtlasDepositary> atlasStore(const std::string& name) const;
+    std::shared_ptr<AmbrixGameFrameworkAbstractMediaDepositary> mediaStore(const std::string& name) const;
+    // The first non-empty answer of `ask` over the stores of that kind, in registration order.
+    template <class Store, class Ask>
+    auto firstOf(AmbrixGameFrameworkDepositary::Kind kind, Ask ask) const;
 
     std::deque<DepositaryClass> _queue;
     bool _inProgress = false;
@@ -70,6 +80,7 @@ private:
     std::map<AmbrixGameFrameworkDepositary::Kind, std::vector<std::shared_ptr<AmbrixGameFrameworkDepositary>>> _lists;
     std::map<AmbrixGameFrameworkDepositary::Kind, std::map<std::string, std::shared_ptr<AmbrixGameFrameworkDepositary>>> _index;
     platform::Subscription _waiting;
+    std::map<std::string, std::vector<std::shared_ptr<pyrel::Texture>>> _symbolTextures;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -47,6 +47,10 @@ public:
 
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
+    // The name Symbols::create made the node under (empty for nodes made otherwise): the
+    // node's class name where the game's layouts are recorded.
+    const std::string& symbolName() const { return _symbolName; }
+    void setSymbolName(std::string name) { _symbolName = std::move(name); }
 
     double x() const { return _x; }
     double y() const { return _y; }
@@ -106,6 +110,7 @@ private:
     NativeDisplayObject* _parent = nullptr;  // the parent owns this node
     NativeStage* _stage = nullptr;
     std::string _name;
+    std::string _symbolName;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
     bool _mouseEnabled = true;

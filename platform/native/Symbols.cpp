@@ -17,7 +17,9 @@ std::shared_ptr<NativeDisplayObject> Symbols::create(const std::string& name) co
         platform::Runtime::instance().trace().write("Symbols: no native symbol named " + name);
         return nullptr;
     }
-    return found->second();
+    auto node = found->second();
+    if (node) node->setSymbolName(name);
+    return node;
 }
 
 }  // namespace native

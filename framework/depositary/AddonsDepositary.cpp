@@ -1,0 +1,7 @@
+#include "framework/depositary/AddonsDepositary.hpp"
+
+namespace ambrix {
+
+AddonsDepositary::AddonsDepositary() : AmbrixGameFrameworkAbstractAtlasDepositary(NAME, {}, PageImages::flat({})) {}
+
+}  // namespace ambrix

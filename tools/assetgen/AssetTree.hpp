@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace assetgen {
+
+// The whole generated asset tree, written under one root (the "assets" folder beside the
+// game's executable): the preroll picture, the bold font, the sound library and the
+// framework's atlas page. Every file is written whole or not at all (AtomicFile), and the
+// same sources always give the same bytes.
+class AssetTree {
+public:
+    static constexpr const char* PREROLL_PATH = "preroll/preroll.png";
+    // The layouts' family "Vogue  Bold" is served from this file.
+    static constexpr const char* FONT_PATH = "fonts/VogueBold.ttf";
+
+    struct Sources {
+        std::filesystem::path boldFont;  // copied byte for byte to FONT_PATH; the preroll's title
+    };
+    // The DejaVu Sans Bold file found when the build was configured.
+    static Sources installedSources();
+
+    // False (and `error` says why) at the first file that cannot be made or written.
+    static bool generate(const std::filesystem::path& root, const Sources& sources, std::string& error);
+};
+
+}  // namespace assetgen

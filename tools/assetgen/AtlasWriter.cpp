@@ -1,0 +1,98 @@
+#include "tools/assetgen/AtlasWriter.hpp"
+
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "tools/assetgen/AtlasPacker.hpp"
+#include "tools/assetgen/CairoCanvas.hpp"
+
+namespace assetgen {
+namespace {
+
+std::optional<std::string> drawPage(const std::vector<AtlasPiece>& pieces, const PackedPage& page, int divisor,
+                                    std::string& error) {
+    CairoCanvas canvas(page.width / divisor, page.height / divisor);
+    if (!canvas.ok()) {
+        error = "cannot make a page of " + std::to_string(page.width) + " x " + std::to_string(page.height);
+        return std::nullopt;
+    }
+    cairo_t* cr = canvas.context();
+    cairo_scale(cr, 1.0 / divisor, 1.0 / divisor);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, page.positions[i].x, page.positions[i].y);
+        cairo_rectangle(cr, 0, 0, pieces[i].width, pieces[i].height);
+        cairo_clip(cr);
+        pieces[i].draw(cr);
+        cairo_restore(cr);
+    }
+    return canvas.png(error);
+}
+
+std::string describe(const std::string& imagePath, const std::vector<AtlasPiece>& pieces, const PackedPage& page) {
+    pugi::xml_document document;
+    pugi::xml_node atlas = document.append_child("TextureAtlas");
+    atlas.append_attribute("imagePath") = imagePath.c_str();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        pugi::xml_node entry = atlas.append_child("SubTexture");
+        entry.append_attribute("name") = pieces[i].name.c_str();
+        entry.append_attribute("x") = page.positions[i].x;
+        entry.append_attribute("y") = page.positions[i].y;
+        entry.append_attribute("width") = pieces[i].width;
+        entry.append_attribute("height") = pieces[i].height;
+    }
+    std::ostringstream out;
+    document.save(out, "  ");
+    return out.str();
+}
+
+}  // namespace
+
+AtlasWriter::AtlasWriter(std::string pageName) : _pageName(std::move(pageName)) {}
+
+void AtlasWriter::add(AtlasPiece piece) { _pieces.push_back(std::move(piece)); }
+
+std::string AtlasWriter::frameName(const std::string& name, int index) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "_%04d", index);
+    return name + digits;
+}
+
+std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
+    std::set<std::string> names;
+    std::vector<PackSize> sizes;
+    for (const AtlasPiece& piece : _pieces) {
+        if (piece.width % 2 != 0 || piece.height % 2 != 0) {
+            error = "piece " + piece.name + " has an odd size, which the half-size set cannot hold";
+            return std::nullopt;
+        }
+        if (!names.insert(piece.name).second) {
+            error = "piece " + piece.name + " appears twice";
+            return std::nullopt;
+        }
+        sizes.push_back({piece.width, piece.height});
+    }
+    const std::optional<PackedPage> page = AtlasPacker(MAX_PAGE_WIDTH, PADDING).pack(sizes);
+    if (!page) {
+        error = "the pieces of " + _pageName + " do not fit a page";
+        return std::nullopt;
+    }
+    AtlasFiles files;
+    files.xml = describe(highPath().filename().string(), _pieces, *page);
+    std::optional<std::string> high = drawPage(_pieces, *page, 1, error);
+    if (!high) return std::nullopt;
+    std::optional<std::string> low = drawPage(_pieces, *page, 2, error);
+    if (!low) return std::nullopt;
+    files.highPng = std::move(*high);
+    files.lowPng = std::move(*low);
+    return files;
+}
+
+std::filesystem::path AtlasWriter::xmlPath() const { return std::filesystem::path("dep/xml") / (_pageName + ".xml"); }
+std::filesystem::path AtlasWriter::highPath() const { return std::filesystem::path("dep/png/x2") / (_pageName + "_opt.png"); }
+std::filesystem::path AtlasWriter::lowPath() const { return std::filesystem::path("dep/png/x1") / (_pageName + "_opt.png"); }
+
+}  // namespace assetgen

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+namespace assetgen {
+
+// A picture for an atlas page, drawn into (0, 0, width, height) in the high set's pixels.
+struct AtlasPiece {
+    std::string name;
+    int width;
+    int height;
+    std::function<void(cairo_t*)> draw;
+};
+
+struct AtlasFiles {
+    std::string xml;
+    std::string highPng;
+    std::string lowPng;
+};
+
+// Packs pieces onto one atlas page and renders it twice: the high set at full size and
+// the low set at exactly half size (the same drawing at half scale), with one
+// description of the regions in high-set pixels:
+//   <TextureAtlas imagePath="NAME_opt.png"><SubTexture name x y width height/>...
+// Piece sizes must be even and the padding is even, so every region halves exactly.
+// Nothing is rotated. Frames of an animation are named "NAME_0001", "NAME_0002", ...
+class AtlasWriter {
+public:
+    static constexpr int MAX_PAGE_WIDTH = 2048;
+    static constexpr int PADDING = 2;
+
+    explicit AtlasWriter(std::string pageName);
+
+    void add(AtlasPiece piece);
+    // The zero-padded name of frame `index` (from 1) of an animation.
+    static std::string frameName(const std::string& name, int index);
+
+    // Nothing (and `error` says why) for an odd or oversized piece, a repeated name or a
+    // failed drawing.
+    std::optional<AtlasFiles> render(std::string& error) const;
+
+    // Where the files belong, relative to the asset root.
+    std::filesystem::path xmlPath() const;
+    std::filesystem::path highPath() const;
+    std::filesystem::path lowPath() const;
+
+private:
+    std::string _pageName;
+    std::vector<AtlasPiece> _pieces;
+};
+
+}  // namespace assetgen
