@@ -13,7 +13,7 @@
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/support/FrameDriver.hpp"
-#include "tests/support/ScriptedHttpClient.hpp"
+#include "tests/support/HubStart.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using ambrix::AmbrixGameFrameworkAddons;
@@ -24,28 +24,10 @@ namespace {
 
 AmbrixGameFrameworkAddons& hub() { return AmbrixGameFrameworkAddons::instance(); }
 
-// Starts the hub for a 768 x 1364 portrait game on a screen of the given size, in the
-// given edition, and hands it a renderer whose context comes on the next pass.
+// The hub of a 768 x 1364 portrait game on a screen of the given size and edition.
 void startHub(const std::string& scale, int screenWidth, int screenHeight, const std::string& player = "Desktop",
               const std::string& versionText = "LNX 1,0,0,0", const std::string& osName = "Linux") {
-    auto& runtime = platform::Runtime::instance();
-    test::installScriptedHttp();
-    platform::Identity identity = platform::Identity::desktop();
-    identity.playerType = player;
-    identity.versionText = versionText;
-    identity.osName = osName;
-    identity.screenWidth = screenWidth;
-    identity.screenHeight = screenHeight;
-    runtime.setIdentity(identity);
-    runtime.nativeStage().setSize(screenWidth, screenHeight);
-    auto xml = std::make_shared<pugi::xml_document>();
-    xml->load_string(
-        "<application><id>com.test.Game</id><versionNumber>1.0</versionNumber>"
-        "<initialWindow><aspectRatio>portrait</aspectRatio></initialWindow></application>");
-    hub().setResolution({0, 0, 768, 1364});
-    hub().ini(runtime.nativeStageHandle(), "", "", "", xml, "ENG", 0, false, scale);
-    hub().setPyrel(std::make_unique<pyrel::Renderer>([] { return std::make_shared<pyrel::Sprite>(); }, "auto", "baseline"));
-    test::pumpFrames(1);
+    test::startPortraitHub({scale, screenWidth, screenHeight, player, versionText, osName});
 }
 
 void expectRect(const Rectangle& actual, const Rectangle& expected) {

@@ -17,6 +17,7 @@
 #include "platform/native/Symbols.hpp"
 #include "platform/render/Canvas.hpp"
 #include "tests/support/FrameDriver.hpp"
+#include "tests/support/HubStart.hpp"
 #include "tests/support/MemoryFileSource.hpp"
 #include "tests/support/ScriptedHttpClient.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -57,22 +58,7 @@ std::string pngBytes(const platform::Bitmap& bitmap) {
 // The hub of a 768 x 1364 portrait game on a screen of that size, with a renderer: a
 // screen of half the design size makes the asset scale 0.5.
 void startHub(int screenWidth, int screenHeight) {
-    auto& runtime = platform::Runtime::instance();
-    test::installScriptedHttp();
-    platform::Identity identity = platform::Identity::desktop();
-    identity.screenWidth = screenWidth;
-    identity.screenHeight = screenHeight;
-    runtime.setIdentity(identity);
-    runtime.nativeStage().setSize(screenWidth, screenHeight);
-    auto xml = std::make_shared<pugi::xml_document>();
-    xml->load_string(
-        "<application><id>com.test.Atlas</id><versionNumber>1.0</versionNumber>"
-        "<initialWindow><aspectRatio>portrait</aspectRatio></initialWindow></application>");
-    auto& hub = ambrix::AmbrixGameFrameworkAddons::instance();
-    hub.setResolution({0, 0, 768, 1364});
-    hub.ini(runtime.nativeStageHandle(), "", "", "", xml, "ENG", 0, false, "no_border");
-    hub.setPyrel(std::make_unique<pyrel::Renderer>([] { return std::make_shared<pyrel::Sprite>(); }, "auto", "baseline"));
-    test::pumpFrames(1);
+    test::startPortraitHub({"no_border", screenWidth, screenHeight});
     ambrix::AmbrixTraceModule::instance().enableCategory(ambrix::AmbrixTraceModule::SYSTEM);
 }
 
