@@ -54,6 +54,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
                 error = "--size takes WIDTHxHEIGHT in pixels, not '" + arguments[i] + "'";
                 return std::nullopt;
             }
+        } else if (argument == "--round" && hasValue) {
+            const std::string& value = arguments[++i];
+            auto colon = value.find(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+                error = "--round takes PACK:MODE, as 1:easy, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.roundPack = value.substr(0, colon);
+            options.roundMode = value.substr(colon + 1);
         } else if (argument == "--tap" && hasValue) {
             ScriptedTap tap;
             if (!parseTap(arguments[++i], tap)) {
@@ -74,12 +83,13 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
 }
 
 std::string usage(const std::string& program) {
-    return "usage: " + program + " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]...\n"
+    return "usage: " + program + " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]... [--round PACK:MODE]\n"
            "  --headless         run without a window, as fast as the loop goes\n"
            "  --frames N         stop after N frames\n"
            "  --size WxH         headless: the emulated screen in pixels (default 768x1364)\n"
            "  --screenshot PATH  headless: save the last frame as a PNG file\n"
-           "  --tap X,Y@FRAME    headless: tap at design coordinates on that frame (repeatable)\n";
+           "  --tap X,Y@FRAME    headless: tap at design coordinates on that frame (repeatable)\n"
+           "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n";
 }
 
 }  // namespace app

@@ -21,6 +21,9 @@ struct Options {
     int screenWidth = 768;                // headless: the emulated screen
     int screenHeight = 1364;
     std::vector<ScriptedTap> taps;
+    // --round PACK:MODE: play one round of that pack and mode at once, without the screens.
+    std::string roundPack;
+    std::string roundMode;
 };
 
 // Parses the command line; nothing (and a message in `error`) for anything unknown or

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/RoundDriver.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     // finished loading comes on the first pass.
     runtime.tasks().post([&runtime] { runtime.nativeStage().finishLoading(); });
 
+    std::unique_ptr<app::RoundDriver> round;
+    if (!options->roundPack.empty()) round = std::make_unique<app::RoundDriver>(options->roundPack, options->roundMode);
+
     auto next = std::chrono::steady_clock::now();
     while (stopRequested == 0 && !runtime.quitRequested() && (!options->frames || runtime.passes() < *options->frames)) {
         injectTaps(options->taps, runtime.passes() + 1);
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
         status = 1;
     }
+    round.reset();
     platform::Singletons::resetAll();
     return status;
 }

@@ -1,9 +1,20 @@
 #include "game/GameData.hpp"
 
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "game/depositary/GameDepositary.hpp"
+#include "game/depositary/GameFontDepositary.hpp"
+#include "game/depositary/GameMediaDepositary.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
 
 namespace game {
+namespace {
+
+template <class Store>
+ambrix::DepositaryClass storeClass(const char* className) {
+    return {className, [] { return std::make_shared<Store>(); }};
+}
+
+}  // namespace
 
 std::shared_ptr<const pugi::xml_document> GameData::embeddedXml(const std::string& path) {
     auto bytes = platform::EmbeddedFiles::find(path);
@@ -17,5 +28,10 @@ std::shared_ptr<const pugi::xml_document> GameData::embeddedXml(const std::strin
 
 std::shared_ptr<const pugi::xml_document> GameData::applicationDescriptor() { return embeddedXml("application.xml"); }
 std::shared_ptr<const pugi::xml_document> GameData::forms() { return embeddedXml("forms.xml"); }
+
+std::vector<ambrix::DepositaryClass> GameData::depositaries() {
+    return {storeClass<GameMediaDepositary>("GameMediaDepositary"), storeClass<GameFontDepositary>("GameFontDepositary"),
+            storeClass<GameDepositary>("GameDepositary")};
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 struct GameData {
     static std::shared_ptr<const pugi::xml_document> applicationDescriptor();
     static std::shared_ptr<const pugi::xml_document> forms();
-    static std::vector<ambrix::DepositaryClass> depositaries() { return {}; }
+    // The asset stores, in the order the manager loads them.
+    static std::vector<ambrix::DepositaryClass> depositaries();
     static std::vector<ambrix::GateClass> gates() { return {}; }
     static std::vector<ambrix::FormClass> forms_classes() { return {}; }
 

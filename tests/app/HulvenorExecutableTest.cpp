@@ -81,3 +81,20 @@ TEST(HulvenorExecutable, WithNothingToDrawOnItSaysSoAndExitsOne) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("nothing can draw here"), std::string::npos) << run.output;
 }
+
+// The houses pack lays out its first rows from authored data: targets in columns 1, 2,
+// 0 and 3. Its round is classic, so every completed row brings the next one to the same
+// place; the fourth tap lands on an empty cell of the active row.
+TEST(HulvenorExecutable, PlaysARoundWithTapsUntilAWrongOne) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor(
+        "--headless --frames 420 --round 1:easy --tap 288,980@150 --tap 480,980@210 --tap 96,980@270 --tap 96,980@330",
+        data.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto at = [&](const std::string& line) { return run.output.find(line); };
+    ASSERT_NE(at("round first step"), std::string::npos) << run.output;
+    EXPECT_LT(at("round steps 1\n"), at("round steps 2\n"));
+    EXPECT_LT(at("round steps 2\n"), at("round steps 3\n"));
+    EXPECT_NE(at("round over steps 3 timer 1\n"), std::string::npos) << run.output;
+    EXPECT_EQ(at("round steps 4"), std::string::npos);
+}

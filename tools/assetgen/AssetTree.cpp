@@ -1,12 +1,15 @@
 #include "tools/assetgen/AssetTree.hpp"
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "tools/assetgen/AtomicFile.hpp"
 #include "tools/assetgen/FrameworkAtlas.hpp"
+#include "tools/assetgen/GameAtlas.hpp"
 #include "tools/assetgen/MediaLibrary.hpp"
+#include "tools/assetgen/ParallelJobs.hpp"
 #include "tools/assetgen/Preroll.hpp"
 
 namespace assetgen {
@@ -29,20 +32,48 @@ bool writeMade(const fs::path& path, const std::optional<std::string>& bytes, st
     return bytes && AtomicFile::write(path, *bytes, error);
 }
 
-bool writeAtlas(const fs::path& root, const AtlasWriter& atlas, std::string& error) {
-    const std::optional<AtlasFiles> files = atlas.render(error);
-    return files && AtomicFile::write(root / atlas.highPath(), files->highPng, error) &&
-           AtomicFile::write(root / atlas.lowPath(), files->lowPng, error) &&
-           AtomicFile::write(root / atlas.xmlPath(), files->xml, error);
+struct RenderedPage {
+    std::optional<AtlasFiles> files;
+    std::string error;
+};
+
+// The pages are drawn in parallel (each on its own cairo surfaces) and written in order.
+bool writeAtlases(const fs::path& root, const std::vector<AtlasWriter>& atlases, std::string& error) {
+    std::vector<std::function<RenderedPage()>> jobs;
+    for (const AtlasWriter& atlas : atlases)
+        jobs.push_back([&atlas] {
+            RenderedPage page;
+            page.files = atlas.render(page.error);
+            return page;
+        });
+    const std::vector<RenderedPage> rendered = ParallelJobs::run(jobs);
+    for (std::size_t i = 0; i < atlases.size(); ++i) {
+        const AtlasFiles* files = rendered[i].files ? &*rendered[i].files : nullptr;
+        if (files == nullptr) {
+            error = rendered[i].error;
+            return false;
+        }
+        if (!AtomicFile::write(root / atlases[i].highPath(), files->highPng, error) ||
+            !AtomicFile::write(root / atlases[i].lowPath(), files->lowPng, error) ||
+            !AtomicFile::write(root / atlases[i].xmlPath(), files->xml, error))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 AssetTree::Sources AssetTree::installedSources() { return {HULVENOR_BOLD_FONT}; }
 
+std::vector<AtlasWriter> AssetTree::atlases() {
+    std::vector<AtlasWriter> pages{FrameworkAtlas::page()};
+    for (AtlasWriter& page : GameAtlas::pages()) pages.push_back(std::move(page));
+    return pages;
+}
+
 bool AssetTree::generate(const fs::path& root, const Sources& sources, std::string& error) {
     return writeMade(root / FONT_PATH, readWhole(sources.boldFont, error), error) &&
-           writeMade(root / PREROLL_PATH, Preroll::png(sources.boldFont, error), error) && writeAtlas(root, FrameworkAtlas::page(), error) &&
+           writeMade(root / PREROLL_PATH, Preroll::png(sources.boldFont, error), error) && writeAtlases(root, atlases(), error) &&
            writeMade(root / MediaLibrary::PATH, MediaLibrary::build(error), error);
 }
 

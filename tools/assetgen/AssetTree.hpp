@@ -1,13 +1,16 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "tools/assetgen/AtlasWriter.hpp"
 
 namespace assetgen {
 
 // The whole generated asset tree, written under one root (the "assets" folder beside the
-// game's executable): the preroll picture, the bold font, the sound library and the
-// framework's atlas page. Every file is written whole or not at all (AtomicFile), and the
-// same sources always give the same bytes.
+// game's executable): the preroll picture, the bold font, the sound library, the
+// framework's atlas page and the play field's three pages. Every file is written whole
+// or not at all (AtomicFile), and the same sources always give the same bytes.
 class AssetTree {
 public:
     static constexpr const char* PREROLL_PATH = "preroll/preroll.png";
@@ -19,6 +22,9 @@ public:
     };
     // The DejaVu Sans Bold file found when the build was configured.
     static Sources installedSources();
+
+    // Every atlas page of the tree, the framework's first.
+    static std::vector<AtlasWriter> atlases();
 
     // False (and `error` says why) at the first file that cannot be made or written.
     static bool generate(const std::filesystem::path& root, const Sources& sources, std::string& error);

@@ -76,8 +76,9 @@ std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
         sizes.push_back({piece.width, piece.height});
     }
     const std::optional<PackedPage> page = AtlasPacker(MAX_PAGE_WIDTH, PADDING).pack(sizes);
-    if (!page) {
-        error = "the pieces of " + _pageName + " do not fit a page";
+    if (!page || page->height > MAX_PAGE_HEIGHT) {
+        error = "the pieces of " + _pageName + " do not fit a page" +
+                (page ? " (they pack " + std::to_string(page->width) + " x " + std::to_string(page->height) + ")" : "");
         return std::nullopt;
     }
     AtlasFiles files;

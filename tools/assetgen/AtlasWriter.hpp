@@ -32,16 +32,18 @@ struct AtlasFiles {
 class AtlasWriter {
 public:
     static constexpr int MAX_PAGE_WIDTH = 2048;
+    static constexpr int MAX_PAGE_HEIGHT = 2048;
     static constexpr int PADDING = 2;
 
     explicit AtlasWriter(std::string pageName);
 
+    const std::string& pageName() const { return _pageName; }
     void add(AtlasPiece piece);
     // The zero-padded name of frame `index` (from 1) of an animation.
     static std::string frameName(const std::string& name, int index);
 
-    // Nothing (and `error` says why) for an odd or oversized piece, a repeated name or a
-    // failed drawing.
+    // Nothing (and `error` says why) for an odd or oversized piece, a repeated name,
+    // pieces that pack taller than MAX_PAGE_HEIGHT or a failed drawing.
     std::optional<AtlasFiles> render(std::string& error) const;
 
     // Where the files belong, relative to the asset root.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/CairoCanvas.hpp"
+#include "tools/assetgen/CairoPaint.hpp"
 #include "tools/assetgen/FontOutline.hpp"
 #include "tools/assetgen/NoiseSource.hpp"
 
@@ -26,12 +27,6 @@ constexpr int SMASHED_TILE = 3;
 constexpr double SUN_X = 500;
 constexpr double SUN_Y = 600;
 
-struct Rgb {
-    double r, g, b;
-};
-
-void setSource(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 void addStop(cairo_pattern_t* pattern, double offset, Rgb c, double alpha = 1) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, alpha);
 }
@@ -51,15 +46,6 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double degre
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
     cairo_restore(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
-    cairo_close_path(cr);
 }
 
 void triangle(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -127,7 +113,7 @@ void drawHills(cairo_t* cr) {
         }
         cairo_line_to(cr, W, HORIZON);
         cairo_close_path(cr);
-        setSource(cr, range == 0 ? far : near);
+        CairoPaint::source(cr, range == 0 ? far : near);
         cairo_fill(cr);
     }
 }
@@ -148,15 +134,15 @@ const Rgb TILE_COLOURS[TILES] = {
 
 // One raised tile: a darker side below a lit top face with a shine along its upper edge.
 void drawTile(cairo_t* cr, double x, double y, Rgb colour) {
-    roundedRect(cr, x, y + 14, TILE_WIDTH, TILE_HEIGHT, 14);
-    setSource(cr, {colour.r * 0.45, colour.g * 0.45, colour.b * 0.45});
+    CairoPaint::roundedRect(cr, x, y + 14, TILE_WIDTH, TILE_HEIGHT, 14);
+    CairoPaint::source(cr, {colour.r * 0.45, colour.g * 0.45, colour.b * 0.45});
     cairo_fill(cr);
-    roundedRect(cr, x, y, TILE_WIDTH, TILE_HEIGHT, 14);
+    CairoPaint::roundedRect(cr, x, y, TILE_WIDTH, TILE_HEIGHT, 14);
     cairo_pattern_t* face = cairo_pattern_create_linear(0, y, 0, y + TILE_HEIGHT);
     addStop(face, 0, {std::min(colour.r + 0.25, 1.0), std::min(colour.g + 0.25, 1.0), std::min(colour.b + 0.25, 1.0)});
     addStop(face, 1, colour);
     fillWith(cr, face);
-    roundedRect(cr, x + 10, y + 8, TILE_WIDTH - 20, 16, 8);
+    CairoPaint::roundedRect(cr, x + 10, y + 8, TILE_WIDTH - 20, 16, 8);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
 }
@@ -197,7 +183,7 @@ void drawSmashedTile(cairo_t* cr, double x, double y, Rgb colour) {
         cairo_set_source(cr, face);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(face);
-        setSource(cr, {colour.r * 0.35, colour.g * 0.35, colour.b * 0.35});
+        CairoPaint::source(cr, {colour.r * 0.35, colour.g * 0.35, colour.b * 0.35});
         cairo_set_line_width(cr, 3);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
@@ -212,7 +198,7 @@ void drawSmashedTile(cairo_t* cr, double x, double y, Rgb colour) {
         cairo_translate(cr, x + 54 + distance * std::cos(angle) * 1.6, y + 10 + distance * std::sin(angle));
         cairo_rotate(cr, debris.next() * PI);
         cairo_rectangle(cr, -size / 2, -size / 2, size, size);
-        setSource(cr, i % 3 == 0 ? Rgb{1, 1, 1} : colour, 0.9);
+        CairoPaint::source(cr, i % 3 == 0 ? Rgb{1, 1, 1} : colour, 0.9);
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -305,7 +291,7 @@ void fillMonster(cairo_t* cr) {
     ellipse(cr, 300, 880, 95, 120, -10);
     cairo_fill(cr);
     limb(cr, {300, 930, 250, 1050}, 78);
-    roundedRect(cr, 175, 1052, 150, 60, 26);
+    CairoPaint::roundedRect(cr, 175, 1052, 150, 60, 26);
     cairo_fill(cr);
     for (int claw = 0; claw < 3; ++claw) {
         const double cx = 250 + claw * 30;
@@ -317,7 +303,7 @@ void fillMonster(cairo_t* cr) {
     ellipse(cr, 530, 900, 90, 110, 25);
     cairo_fill(cr);
     limb(cr, {545, 960, 465, 1065}, 70);
-    roundedRect(cr, 392, 1062, 150, 58, 26);
+    CairoPaint::roundedRect(cr, 392, 1062, 150, 58, 26);
     cairo_fill(cr);
     for (int claw = 0; claw < 3; ++claw) {
         const double cx = 470 + claw * 26;

@@ -6,12 +6,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/audio/SoundLibrary.hpp"
 #include "platform/images/ImageDecoder.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tools/assetgen/AssetTree.hpp"
-#include "tools/assetgen/FrameworkAtlas.hpp"
 #include "tools/assetgen/MediaLibrary.hpp"
 #include "tools/assetgen/NoteNames.hpp"
 
@@ -52,10 +52,18 @@ test::TempFolder* AssetTreeTest::_folder = nullptr;
 bool AssetTreeTest::_generated = false;
 std::string AssetTreeTest::_error;
 
+// Every file of the tree, by its path under the root.
+std::vector<fs::path> treeFiles() {
+    std::vector<fs::path> files{assetgen::MediaLibrary::PATH, assetgen::AssetTree::PREROLL_PATH, assetgen::AssetTree::FONT_PATH};
+    for (const assetgen::AtlasWriter& atlas : assetgen::AssetTree::atlases())
+        for (const fs::path& file : {atlas.xmlPath(), atlas.highPath(), atlas.lowPath()}) files.push_back(file);
+    return files;
+}
+
 TEST_F(AssetTreeTest, WritesEveryFileWholeAndNothingElse) {
-    const assetgen::AtlasWriter framework = assetgen::FrameworkAtlas::page();
-    std::set<fs::path> expected{assetgen::AssetTree::PREROLL_PATH, assetgen::AssetTree::FONT_PATH,
-                                assetgen::MediaLibrary::PATH, framework.xmlPath(), framework.highPath(), framework.lowPath()};
+    const std::vector<fs::path> files = treeFiles();
+    const std::set<fs::path> expected(files.begin(), files.end());
+    ASSERT_EQ(expected.size(), 3u + 3 * 4) << "the framework's page and the play field's three";
     std::set<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(_folder->path()))
         if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), _folder->path()));
@@ -69,10 +77,7 @@ TEST_F(AssetTreeTest, WritesEveryFileWholeAndNothingElse) {
 }
 
 TEST_F(AssetTreeTest, TheBuildWroteTheSameBytes) {
-    const assetgen::AtlasWriter framework = assetgen::FrameworkAtlas::page();
-    for (const fs::path& relative : {fs::path(assetgen::MediaLibrary::PATH), fs::path(assetgen::AssetTree::PREROLL_PATH),
-                                     fs::path(assetgen::AssetTree::FONT_PATH), framework.highPath(), framework.lowPath(),
-                                     framework.xmlPath()}) {
+    for (const fs::path& relative : treeFiles()) {
         SCOPED_TRACE(relative);
         const std::string mine = readFile(generated(relative));
         ASSERT_FALSE(mine.empty());

@@ -111,14 +111,19 @@ TEST(AtlasWriterTest, PageDescriptionAndHalfSizeSetAgree) {
     }
 }
 
-TEST(AtlasWriterTest, RefusesPiecesTheHalfSizeSetCannotHold) {
-    struct Case {
-        std::vector<std::pair<std::string, int>> pieces;  // name, width (height 10)
+TEST(AtlasWriterTest, RefusesPiecesThatMakeNoValidPage) {
+    struct Piece {
+        std::string name;
+        int width;
+        int height = 10;
     };
-    const Case cases[] = {{{{"odd", 11}}}, {{{"twice", 10}, {"twice", 12}}}, {{{"huge", AtlasWriter::MAX_PAGE_WIDTH + 2}}}};
-    for (const Case& c : cases) {
+    const std::vector<Piece> cases[] = {{{"odd", 11}},
+                                        {{"twice", 10}, {"twice", 12}},
+                                        {{"huge", AtlasWriter::MAX_PAGE_WIDTH + 2}},
+                                        {{"tall", 10, AtlasWriter::MAX_PAGE_HEIGHT / 2}, {"wide", AtlasWriter::MAX_PAGE_WIDTH - 4, AtlasWriter::MAX_PAGE_HEIGHT / 2}}};
+    for (const std::vector<Piece>& pieces : cases) {
         AtlasWriter writer("bad");
-        for (const auto& [name, width] : c.pieces) writer.add({name, width, 10, [](cairo_t*) {}});
+        for (const Piece& piece : pieces) writer.add({piece.name, piece.width, piece.height, [](cairo_t*) {}});
         std::string error;
         EXPECT_FALSE(writer.render(error));
         EXPECT_FALSE(error.empty());

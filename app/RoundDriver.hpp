@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/events/EventDispatcher.hpp"
+
+namespace pyrel {
+class TextField;
+}
+namespace game {
+class Game;
+}
+
+namespace app {
+
+// Plays one round straight away, without the screens, for headless runs and end-to-end
+// tests: once the asset stores are ready it selects the pack and mode, builds a round on
+// the framework's root container and prints what the round reports ("round steps N",
+// "round first step", "round over steps N timer T") on stdout.
+class RoundDriver {
+public:
+    RoundDriver(std::string pack, std::string mode);
+    ~RoundDriver();
+
+private:
+    void buildRound();
+
+    std::string _pack;
+    std::string _mode;
+    platform::Subscription _storesReady;
+    std::vector<platform::Subscription> _roundEvents;
+    std::shared_ptr<pyrel::TextField> _clock;
+    std::shared_ptr<game::Game> _round;
+};
+
+}  // namespace app

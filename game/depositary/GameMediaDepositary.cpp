@@ -1,0 +1,7 @@
+#include "game/depositary/GameMediaDepositary.hpp"
+
+namespace game {
+
+GameMediaDepositary::GameMediaDepositary() : AmbrixGameFrameworkAbstractMediaDepositary(NAME, std::nullopt, LIBRARY) {}
+
+}  // namespace game

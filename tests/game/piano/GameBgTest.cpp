@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/GameEngine.hpp"
+#include "game/games/piano/GameBg.hpp"
+#include "tests/game/piano/FieldLayersWorld.hpp"
+#include "tests/support/TraceCapture.hpp"
+
+using game::GameBg;
+
+namespace {
+
+class GameBgTest : public testing::Test {
+protected:
+    test::FieldLayersWorld world;
+
+    // The container of copies, whose y is the strip's rounded offset.
+    static const pyrel::DisplayObject& strip(const GameBg& bg) { return *bg.childAt(0); }
+};
+
+}  // namespace
+
+TEST_F(GameBgTest, StacksOneCopyMoreThanTheScreenNeedsWithOnePixelOverlaps) {
+    auto bg = GameBg::create();
+    ASSERT_NE(bg, nullptr);
+    const double item = bg->itemHeight();
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(bg->n(), static_cast<std::uint32_t>(std::ceil(1364 / item)) + 1);
+    const auto& copies = static_cast<const pyrel::Sprite&>(strip(*bg));
+    ASSERT_EQ(copies.numChildren(), bg->n());
+    for (std::size_t i = 0; i < copies.numChildren(); ++i) {
+        EXPECT_DOUBLE_EQ(copies.childAt(i)->y(), item * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(copies.childAt(i)->height(), item + 1);
+    }
+    const double height = bg->n() * item + 1;
+    EXPECT_DOUBLE_EQ(strip(*bg).getBounds(bg.get()).height, height);
+    EXPECT_DOUBLE_EQ(bg->dy(), height - 1364);
+}
+
+TEST_F(GameBgTest, FollowsHalfTheShiftAndWrapsByExactlyOneCopy) {
+    // The first pack follows half of every shift.
+    auto bg = GameBg::create();
+    ASSERT_NE(bg, nullptr);
+    const double item = bg->itemHeight();
+    bg->udpateSpeed(0, true);
+    EXPECT_EQ(bg->currentY(), 0);
+    bg->udpateSpeed(-1);  // -0.5 rounds half up to 0
+    EXPECT_EQ(bg->currentY(), -0.5);
+    EXPECT_EQ(strip(*bg).y(), 0);
+    bg->udpateSpeed(-19);
+    EXPECT_EQ(bg->currentY(), -10);
+    EXPECT_EQ(strip(*bg).y(), -10);
+    bg->udpateSpeed(30);  // to +5: one copy up
+    EXPECT_EQ(bg->currentY(), 5 - item);
+    // Down to just past -dy: one copy down.
+    while (bg->currentY() - item / 4 >= -bg->dy()) bg->udpateSpeed(-item / 2);
+    const double before = bg->currentY();
+    bg->udpateSpeed(-item / 2);
+    EXPECT_DOUBLE_EQ(bg->currentY(), before - item / 4 + item);
+}
+
+TEST_F(GameBgTest, KeepsTheScreenCoveredOverALongRunOfShiftsBothWays) {
+    auto bg = GameBg::create();
+    ASSERT_NE(bg, nullptr);
+    // Shifts of the field just under two copies (one copy of the strip at half speed),
+    // in bursts down and up, with fractions so that rounding is exercised.
+    const double largest = 2 * bg->itemHeight() - 0.01;
+    const double steps[] = {largest, 37.3, 1.5, 250.25, largest / 3, 0.49};
+    for (int burst = 0; burst < 40; ++burst) {
+        const double sign = burst % 2 == 0 ? 1 : -1;
+        for (int i = 0; i < 25 + burst; ++i) {
+            bg->udpateSpeed(sign * steps[(i + burst) % 6]);
+            ASSERT_GE(bg->currentY(), -bg->dy()) << "burst " << burst << " step " << i;
+            ASSERT_LE(bg->currentY(), 0) << "burst " << burst << " step " << i;
+            const pyrel::Rect covered = strip(*bg).getBounds(bg.get());
+            ASSERT_LE(covered.y, 0);
+            ASSERT_GE(covered.y + covered.height, 1364);
+            ASSERT_EQ(strip(*bg).y(), std::floor(bg->currentY() + 0.5));
+        }
+    }
+}
+
+TEST_F(GameBgTest, WithoutItsTextureTheStripIsNotMade) {
+    test::TraceCapture trace;
+    for (const char* pack : {"2", "0"}) {  // pack 2's art is not in the test atlas; pack 0 does not exist
+        SCOPED_TRACE(pack);
+        game::GameEngine::instance().setCurrentPackID(pack);
+        EXPECT_EQ(GameBg::create(), nullptr);
+    }
+    EXPECT_TRUE(trace.contains("GameBg: no background texture 'p2_bg_'"));
+    EXPECT_TRUE(trace.contains("GameBg: no current pack"));
+}
