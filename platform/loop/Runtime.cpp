@@ -99,6 +99,7 @@ void Runtime::drawFrame() {
 
 void Runtime::runPass() {
     ++_passes;
+    _inPass = true;
     for (auto& poll : _pollers) poll();
     if (_screen) _screen->poll(*_screenEvents);
     _tasks.drain();
@@ -111,6 +112,7 @@ void Runtime::runPass() {
         bool skipping = _renderer != nullptr && _renderer->skipUnchangedFrames;
         if (_screenChanged || nativeWantsIt || gpuWantsIt || (!skipping && _renderer == nullptr)) drawFrame();
     }
+    _inPass = false;
     while (!_releases.empty()) {
         auto doomed = std::move(_releases);
         _releases.clear();

@@ -36,7 +36,8 @@ namespace platform {
 //      "touch" event), the enter-frame broadcast over the GPU display list in display
 //      order, the tweens advance one frame, the animation clock advances by one frame's
 //      time. With the renderer stopped the tweens still advance once per native frame;
-//      at a frame rate of 0 nothing advances;
+//      at a frame rate of 0 nothing advances. A tween booked during a pass first counts
+//      in the next one;
 //   5. the picture: the GPU stage through its viewport, then the native stage above it,
 //      unless nothing changed and skipping is on;
 //   6. objects released during the pass are destroyed, outside every dispatch.
@@ -99,6 +100,8 @@ public:
     // Draws the picture now (the hub asks for one at once on activation).
     void drawFrame();
     std::uint64_t passes() const { return _passes; }
+    // The number of the pass running now, or 0 between passes.
+    std::uint64_t passInProgress() const { return _inPass ? _passes : 0; }
 
 private:
     class ScreenEvents;
@@ -125,6 +128,7 @@ private:
     std::vector<std::shared_ptr<void>> _releases;
     bool _gpuAvailable = true;
     std::uint64_t _passes = 0;
+    bool _inPass = false;
 };
 
 }  // namespace platform

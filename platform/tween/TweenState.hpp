@@ -32,6 +32,10 @@ public:
     bool pauseForAll();
     void resumeFromAll();
     void kill() { _phase = Phase::Done; }
+    // The loop's pass the tween was booked in (0: between passes); its first frame is
+    // the next pass's.
+    std::uint64_t bookedInPass() const { return _bookedInPass; }
+    void setBookedInPass(std::uint64_t pass) { _bookedInPass = pass; }
 
     // One frame: a frame of the delay, or one update.
     void advance();
@@ -60,6 +64,7 @@ private:
     Phase _phase = Phase::Waiting;
     bool _paused = false;
     bool _pausedByAll = false;
+    std::uint64_t _bookedInPass = 0;
     std::function<void()> _onStart, _onUpdate, _onComplete;
 };
 

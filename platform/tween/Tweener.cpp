@@ -21,6 +21,9 @@ std::uint32_t framesOf(double seconds) {
     return platform::roundToUnsigned(seconds * rate);
 }
 
+// A tween booked during a pass of the loop first counts in the next one.
+std::uint64_t currentPass() { return platform::Runtime::exists() ? platform::Runtime::instance().passInProgress() : 0; }
+
 }  // namespace
 
 Options Options::frames(std::uint32_t frames) {
@@ -93,6 +96,7 @@ TweenHandle Tweener::to(const std::shared_ptr<void>& target, std::vector<Track> 
     }
     const bool atOnce = options.frameCount() == 0 && options.delayFrames() == 0;
     auto state = std::make_shared<TweenState>(target, std::move(tracks), std::move(options));
+    state->setBookedInPass(currentPass());
     // Booked past the end of the list an advance in progress iterates, so it waits for
     // the next advance.
     _tweens.push_back(state);
@@ -144,9 +148,11 @@ void Tweener::advanceFrame() {
     // it), and what they book waits for the next advance. Nothing leaves the list while
     // an advance runs, so each state stays alive through its own step.
     const std::size_t count = _tweens.size();
+    const std::uint64_t pass = currentPass();
     for (std::size_t i = 0; i < count; ++i) {
         TweenState& state = *_tweens[i];
         if (state.over() || state.paused()) continue;
+        if (pass != 0 && state.bookedInPass() == pass) continue;
         state.advance();
     }
     --_advancing;

@@ -399,8 +399,8 @@ TEST_F(GameTest, TurnsSlowTheScrollWhileTheyRunAndRowsRunningDownAnUpturnedField
     EXPECT_EQ(round->rotationFlag(), Game::ROTATION_FLAG);
     EXPECT_EQ(test::PlayWorld::count("AssetRotateScreen"), 1u);
     EXPECT_DOUBLE_EQ(round->getSpeed(), round->speed() * Game::ROTATION_FLAG);
-    // The turn's 60 updates begin in the frame whose tick started it.
-    frames(58);
+    // The turn's 60 updates begin in the frame after the tick that started it.
+    frames(59);
     EXPECT_EQ(round->rotationFlag(), Game::ROTATION_FLAG);
     frames(1);
     EXPECT_EQ(round->rotationFlag(), 1);

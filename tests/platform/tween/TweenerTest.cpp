@@ -420,3 +420,29 @@ TEST(TweenOptions, SecondsConvertAtTheNativeFrameRate) {
 }
 
 }  // namespace
+
+// A tween booked by a frame handler of a pass first updates in the next pass, whether it
+// was booked before or after the tweens advanced in that pass.
+TEST(TweenerInTheLoop, ATweenBookedDuringAPassFirstCountsInTheNext) {
+    auto& runtime = platform::Runtime::instance();
+    struct Value {
+        double value = 0;
+    };
+    auto target = std::make_shared<Value>();
+    std::vector<std::uint64_t> updatePasses;
+    bool booked = false;
+    platform::Subscription booking =
+        runtime.nativeStage().addEventListener(native::NativeDisplayObject::ENTER_FRAME, [&](const platform::Event&) {
+            if (booked) return;
+            booked = true;
+            tween::Tweener::instance().to(target, {tween::field(*target, &Value::value, 1)},
+                                          tween::Options::frames(2).ease("linear").onUpdate(
+                                              [&] { updatePasses.push_back(runtime.passes()); }));
+        });
+    runtime.runPass();
+    std::uint64_t bookedIn = runtime.passes();
+    runtime.runPass();
+    runtime.runPass();
+    EXPECT_EQ(updatePasses, (std::vector<std::uint64_t>{bookedIn + 1, bookedIn + 2}));
+    EXPECT_EQ(target->value, 1);
+}
