@@ -24,16 +24,7 @@ void ground(cairo_t* cr) {
     P::source(cr, SEA);
     cairo_paint(cr);
     NoiseSource noise(404);
-    for (int patch = 0; patch < 10; ++patch) {
-        const double x = P::unit(noise) * W;
-        const double y = P::unit(noise) * H;
-        const double r = 60 + 80 * P::unit(noise);
-        const Rgb tone = patch % 2 == 0 ? SEA.shade(-0.25) : SEA.shade(0.12);
-        P::wrapped(cr, H, [&] {
-            P::ellipse(cr, x, y, r * 1.6, r * 0.7);
-            P::fill(cr, tone, 0.5);
-        });
-    }
+    P::blotches(cr, noise, W, H, SEA, {10, 60, 80, 1.6, 0.7, -0.25, 0.12, 0.5});
     // Rows of ripples every 32 pixels, dark troughs under light crests.
     for (int row = 0; row < H / 32; ++row) {
         const double y = row * 32 + 16;

@@ -147,6 +147,19 @@ void CairoPaint::wrapped(cairo_t* cr, double period, const std::function<void()>
     }
 }
 
+void CairoPaint::blotches(cairo_t* cr, NoiseSource& noise, double w, double h, Rgb base, const Blotches& look) {
+    for (int patch = 0; patch < look.count; ++patch) {
+        const double x = unit(noise) * w;
+        const double y = unit(noise) * h;
+        const double r = look.minRadius + look.radiusSpan * unit(noise);
+        const Rgb tone = patch % 2 == 0 ? base.shade(look.darker) : base.shade(look.lighter);
+        wrapped(cr, h, [&] {
+            ellipse(cr, x, y, r * look.stretchX, r * look.stretchY);
+            fill(cr, tone, look.alpha);
+        });
+    }
+}
+
 void CairoPaint::speckle(cairo_t* cr, NoiseSource& noise, int count, double w, double h, Rgb colour, double alpha,
                          double minRadius, double maxRadius) {
     for (int i = 0; i < count; ++i) {

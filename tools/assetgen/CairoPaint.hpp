@@ -62,6 +62,17 @@ public:
     // `count` soft dots of `colour` scattered over w x h (wrapped at h), radii in [minRadius, maxRadius].
     static void speckle(cairo_t* cr, NoiseSource& noise, int count, double w, double h, Rgb colour, double alpha,
                         double minRadius, double maxRadius);
+    // Soft patches over a ground of `base` (w x h, wrapped at h): ellipses of radius
+    // minRadius + radiusSpan * u, stretched by (stretchX, stretchY), alternately darker and
+    // lighter than the base.
+    struct Blotches {
+        int count;
+        double minRadius, radiusSpan;
+        double stretchX, stretchY;
+        double darker, lighter;
+        double alpha;
+    };
+    static void blotches(cairo_t* cr, NoiseSource& noise, double w, double h, Rgb base, const Blotches& look);
     // Uniform in [0, 1).
     static double unit(NoiseSource& noise) { return (noise.next() + 1) / 2; }
 };

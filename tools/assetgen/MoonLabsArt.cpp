@@ -28,16 +28,7 @@ void ground(cairo_t* cr) {
     P::source(cr, REGOLITH);
     cairo_paint(cr);
     NoiseSource noise(606);
-    for (int patch = 0; patch < 12; ++patch) {
-        const double x = P::unit(noise) * W;
-        const double y = P::unit(noise) * H;
-        const double r = 50 + 90 * P::unit(noise);
-        const Rgb tone = patch % 2 == 0 ? REGOLITH.shade(-0.2) : REGOLITH.shade(0.12);
-        P::wrapped(cr, H, [&] {
-            P::ellipse(cr, x, y, r * 1.2, r);
-            P::fill(cr, tone, 0.5);
-        });
-    }
+    P::blotches(cr, noise, W, H, REGOLITH, {12, 50, 90, 1.2, 1, -0.2, 0.12, 0.5});
     P::speckle(cr, noise, 900, W, H, REGOLITH.shade(0.4), 0.35, 1, 2.5);
     P::speckle(cr, noise, 700, W, H, REGOLITH.shade(-0.45), 0.35, 1, 2.5);
     for (int small = 0; small < 26; ++small) {

@@ -44,16 +44,7 @@ void ground(cairo_t* cr) {
     P::source(cr, MUD);
     cairo_paint(cr);
     NoiseSource noise(303);
-    for (int blotch = 0; blotch < 14; ++blotch) {
-        const double x = P::unit(noise) * W;
-        const double y = P::unit(noise) * H;
-        const double r = 50 + 70 * P::unit(noise);
-        const Rgb tone = blotch % 2 == 0 ? MUD.shade(-0.22) : MUD.shade(0.15);
-        P::wrapped(cr, H, [&] {
-            P::ellipse(cr, x, y, r * 1.3, r);
-            P::fill(cr, tone, 0.45);
-        });
-    }
+    P::blotches(cr, noise, W, H, MUD, {14, 50, 70, 1.3, 1, -0.22, 0.15, 0.45});
     P::speckle(cr, noise, 500, W, H, MUD.shade(-0.45), 0.35, 1.5, 3.5);
     P::speckle(cr, noise, 300, W, H, MUD.shade(0.35), 0.3, 1.5, 3);
     tracks(cr, 230, 40, 0);
