@@ -68,7 +68,7 @@ void AmbrixGameFramework::openSettingsStore(const std::string& appleId) {
 
 void AmbrixGameFramework::handlerIni() {
     openSettingsStore(_stAppleId);
-    pyrel::Renderer::multitouchEnabled = true;
+    platform::Runtime::instance().setMultitouch(true);
 
     auto& hub = AmbrixGameFrameworkAddons::instance();
     hub.ini(_stgStage, _stAppleId, _doPreroll, _doPrerollBorder, _xmlApp, localisation().language(), _nAdsPos, _bDebug,

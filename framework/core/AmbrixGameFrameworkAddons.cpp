@@ -263,7 +263,7 @@ void AmbrixGameFrameworkAddons::setPyrel(std::unique_ptr<pyrel::Renderer> render
     _rendererSubscriptions.clear();
     _pyrel = std::move(renderer);
     if (!_pyrel) return;
-    pyrel::Renderer::multitouchEnabled = true;
+    platform::Runtime::instance().setMultitouch(true);
     _pyrel->enableErrorChecking = false;
     _pyrel->antiAliasing = 8;
     _rendererSubscriptions.push_back(_pyrel->addEventListener(

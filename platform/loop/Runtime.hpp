@@ -81,6 +81,11 @@ public:
     // How many pictures have been drawn.
     std::uint64_t framesDrawn() const { return _framesDrawn; }
 
+    // Several touches at once on the GPU display list (without it only the first one
+    // begins); a platform-wide setting, made before the renderer exists.
+    bool multitouch() const { return _multitouch; }
+    void setMultitouch(bool on) { _multitouch = on; }
+
     // Whether a GPU context can be had (headless builds draw in software: always).
     bool gpuAvailable() const { return _gpuAvailable; }
     void setGpuAvailable(bool available) { _gpuAvailable = available; }
@@ -129,6 +134,7 @@ private:
     bool _gpuAvailable = true;
     std::uint64_t _passes = 0;
     bool _inPass = false;
+    bool _multitouch = false;
 };
 
 }  // namespace platform

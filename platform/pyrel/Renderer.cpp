@@ -4,8 +4,6 @@
 
 namespace pyrel {
 
-bool Renderer::multitouchEnabled = false;
-
 Renderer::Renderer(RootFactory rootFactory, std::string renderMode, std::string profile)
     : _rootFactory(std::move(rootFactory)),
       _renderMode(std::move(renderMode)),
@@ -81,7 +79,7 @@ void Renderer::screenTouch(int id, TouchPhase phase, double screenX, double scre
 void Renderer::stageTouch(int id, TouchPhase phase, double stageX, double stageY) {
     if (!running()) return;
     // Without multitouch only the mouse (touch 0) and the first finger count.
-    if (!multitouchEnabled && id != 0 && _touches.touchesDown() > 0 && phase == TouchPhase::BEGAN) return;
+    if (!platform::Runtime::instance().multitouch() && id != 0 && _touches.touchesDown() > 0 && phase == TouchPhase::BEGAN) return;
     _touches.enqueue(id, phase, stageX, stageY);
 }
 

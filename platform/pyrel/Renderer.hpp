@@ -56,8 +56,7 @@ public:
     void stageTouch(int id, TouchPhase phase, double stageX, double stageY);
 
     bool skipUnchangedFrames = false;
-    // Mirrors the platform-wide settings the hub makes before drawing starts.
-    static bool multitouchEnabled;
+    // Settings the hub makes before drawing starts (multitouch is the runtime's).
     bool enableErrorChecking = false;
     int antiAliasing = 0;
     static std::string version() { return "1.0"; }
