@@ -29,8 +29,26 @@ std::shared_ptr<native::NativeDisplayObject> makeErrorPanel() {
     return panel;
 }
 
+// The start-up loading bar: a dark rounded track 724 wide whose amber fill "begun" slides
+// in from the left as the stores load.
+std::shared_ptr<native::NativeDisplayObject> makeLoadingBar() {
+    auto bar = std::make_shared<native::Sprite>();
+    auto track = std::make_shared<native::BitmapData>(GameSymbols::BAR_WIDTH, GameSymbols::BAR_HEIGHT, true, 0xC0101018);
+    bar->addChild(std::make_shared<native::Bitmap>(track));
+    const int fillWidth = GameSymbols::BAR_WIDTH - 8;
+    auto fill = std::make_shared<native::Bitmap>(
+        std::make_shared<native::BitmapData>(fillWidth, GameSymbols::BAR_HEIGHT - 8, false, 0xFFF2A93B));
+    fill->setName(GameSymbols::BAR_FILL);
+    fill->setPosition(4 - fillWidth, 4);
+    bar->addChild(fill);
+    return bar;
+}
+
 }  // namespace
 
-void GameSymbols::registerAll() { native::Symbols::instance().registerSymbol(ASSET_ERROR, makeErrorPanel); }
+void GameSymbols::registerAll() {
+    native::Symbols::instance().registerSymbol(ASSET_ERROR, makeErrorPanel);
+    native::Symbols::instance().registerSymbol(ASSET_FIRST_PREROLL, makeLoadingBar);
+}
 
 }  // namespace game

@@ -123,6 +123,7 @@ void AmbrixGameFramework::iniFrameWork() {
 }
 
 void AmbrixGameFramework::handlerFormManagerReady() {
+    AmbrixGameFrameworkAddons::instance().clearPreroll();
     log(Events::FRAMEWORK_INI);
     dispatchEventWith(Events::FRAMEWORK_INI);
     _formManagerReady.remove();

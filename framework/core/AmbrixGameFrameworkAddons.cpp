@@ -134,6 +134,16 @@ void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, 
 
     _so = std::make_unique<platform::LocalStore>(_stAppName + "_extensions_v0.4");
 
+    // A browser shows no preroll: both of its readiness steps count at once.
+    if (isBrowser()) {
+        countReadinessStep();
+        countReadinessStep();
+    } else if (_stgStage) {
+        _preroll = std::make_unique<PrerollView>(_stgStage, viewPortFillScreen(), _pAssetGameResolution,
+                                                 _stScale == SCALE_NO_BORDER, [this] { countReadinessStep(); });
+        _preroll->start(_doPreroll, _doPrerollBorder);
+    }
+
     // A fresh copy of the more-games list on every start.
     auto marker = _stUrl.find("{time}");
     if (marker != std::string::npos) _stUrl.replace(marker, 6, logText(platform::Runtime::instance().random().next()));
@@ -455,6 +465,10 @@ std::string AmbrixGameFrameworkAddons::getPathByScale(const std::string& path, b
         }
     }
     return result;
+}
+
+void AmbrixGameFrameworkAddons::clearPreroll() {
+    if (_preroll) _preroll->clear();
 }
 
 // Three steps make the hub ready: the preroll picture, its border and the GPU context.

@@ -9,6 +9,7 @@
 
 #include "framework/core/AsyncLoaders.hpp"
 #include "framework/core/FrameDelays.hpp"
+#include "framework/core/PrerollView.hpp"
 #include "framework/depositary/AddonsDepositary.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -134,6 +135,9 @@ public:
     double getScale(bool low = false) const;
     std::string getPathByScale(const std::string& path, bool low = false) const;
 
+    // Takes the preroll picture and its loading bar off the native stage (the borders stay).
+    void clearPreroll();
+
     // The modules' dictionary's language.
     std::string language() const;
     void setLanguage(const std::string& code);
@@ -198,6 +202,7 @@ private:
     bool _inBackground = false;
     std::vector<platform::Subscription> _lifecycleSubscriptions;
     std::uint32_t _nBorder = 0;
+    std::unique_ptr<PrerollView> _preroll;
 
     // Hidden object of the GPU display list whose frame events count the GPU delays.
     std::shared_ptr<pyrel::DisplayObject> _spDelay;
