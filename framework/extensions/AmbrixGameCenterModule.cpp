@@ -72,6 +72,28 @@ void AmbrixGameCenterModule::startAuthentication() {
 void AmbrixGameCenterModule::handleAuthentication(const char* extensionEvent, const char* analyticsAction) {
     AmbrixGameFrameworkAddons::instance().trackEvent(analyticsAction);
     logSystem(std::string(LOG_PREFIX) + extensionEvent);
+    replayDeferred();
+}
+
+void AmbrixGameCenterModule::takeAchievement(const std::string& _name, double _value, bool _with_out_login) {
+    AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, std::string(LOG_PREFIX) + "takeAchievement", _name, _value);
+    if (!isAvailable()) {
+        dispatchEventWith(AmbrixGameFrameworkAddonsEvents::GAMECENTER_ACHIEVEMENT_REPORT_FAILED);
+    } else if (isUserAuthenticated()) {
+        AmbrixGameFrameworkAddons::instance().trackEvent("gamecenter_take_medal_" + _name);
+        _extension->reportAchievement(_name, _value);
+    } else if (!_with_out_login) {
+        _deferred.push_back({_name, _value});
+    } else {
+        dispatchEventWith(AmbrixGameFrameworkAddonsEvents::GAMECENTER_ACHIEVEMENT_REPORT_FAILED);
+    }
+}
+
+// A replayed report is not deferred again: without authentication it fails.
+void AmbrixGameCenterModule::replayDeferred() {
+    auto deferred = std::move(_deferred);
+    _deferred.clear();
+    for (const auto& request : deferred) takeAchievement(request.name, request.value, true);
 }
 
 // Every listener dies with its token in _subscriptions, so `this` never outlives them.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Singletons.hpp"
@@ -23,6 +24,9 @@ public:
 
     void ini();
     bool isUserAuthenticated() const;
+    // Reports an achievement's progress. Before the player is authenticated the report
+    // waits for the authentication's answer (once); unavailable, it fails at once.
+    void takeAchievement(const std::string& _name, double _value = 100, bool _with_out_login = false);
 
 private:
     bool isAvailable() const;
@@ -30,7 +34,14 @@ private:
     void handleAuthentication(const char* extensionEvent, const char* analyticsAction);
     void subscribe();
 
+    void replayDeferred();
+
+    struct DeferredAchievement {
+        std::string name;
+        double value;
+    };
     std::shared_ptr<GameCenterExtension> _extension;
+    std::vector<DeferredAchievement> _deferred;
     std::vector<platform::Subscription> _subscriptions;
 };
 

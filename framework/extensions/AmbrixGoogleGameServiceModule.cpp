@@ -28,6 +28,10 @@ void AmbrixGoogleGameServiceModule::init() {
 
 bool AmbrixGoogleGameServiceModule::isLogined() const { return _extension && _extension->isSignedIn(); }
 
+void AmbrixGoogleGameServiceModule::takeAchievement(const std::string& _achievement_id) {
+    if (isLogined()) _extension->unlockAchievement(_achievement_id);
+}
+
 void AmbrixGoogleGameServiceModule::handleInit(const platform::Event& event) {
     _initAnswer.remove();
     auto status = event.record().get<std::string>(GoogleGameServicesExtension::STATUS).value_or("");

@@ -22,6 +22,8 @@ public:
 
     void init();
     bool isLogined() const;
+    // Signed in: unlocks the achievement; otherwise the report is dropped.
+    void takeAchievement(const std::string& _achievement_id);
 
 private:
     void handleInit(const platform::Event& event);

@@ -30,6 +30,8 @@ public:
     virtual void setShowAchievementBanners(bool show) = 0;
     // Answered by AUTHENTICATION_SUCCEEDED or AUTHENTICATION_FAILED.
     virtual void authenticateLocalPlayer() = 0;
+    // Answered by ACHIEVEMENT_REPORT_SUCCEEDED or ACHIEVEMENT_REPORT_FAILED.
+    virtual void reportAchievement(const std::string& id, double percent) = 0;
 };
 
 }  // namespace ambrix

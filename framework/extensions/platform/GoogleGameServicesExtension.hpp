@@ -22,6 +22,7 @@ public:
 
     virtual void initialize(bool release) = 0;
     virtual bool isSignedIn() const = 0;
+    virtual void unlockAchievement(const std::string& id) = 0;
 };
 
 }  // namespace ambrix

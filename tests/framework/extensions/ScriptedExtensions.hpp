@@ -32,6 +32,9 @@ struct ScriptedGameCenter final : ambrix::GameCenterExtension, CallLog {
     bool areAchievementBannersAvailable() const override { return banners; }
     void setShowAchievementBanners(bool show) override { calls.push_back(show ? "banners on" : "banners off"); }
     void authenticateLocalPlayer() override { calls.push_back("authenticate"); }
+    void reportAchievement(const std::string& id, double percent) override {
+        calls.push_back("report " + id + " " + std::to_string(static_cast<int>(percent)));
+    }
 };
 
 struct ScriptedRateBox final : ambrix::RateBoxExtension, CallLog {
@@ -61,6 +64,7 @@ struct ScriptedGameServices final : ambrix::GoogleGameServicesExtension, CallLog
     bool signedIn = false;
     void initialize(bool release) override { calls.push_back(release ? "initialize release" : "initialize debug"); }
     bool isSignedIn() const override { return signedIn; }
+    void unlockAchievement(const std::string& id) override { calls.push_back("unlock " + id); }
     void answerInit(const std::string& status) {
         dispatchEventWith(INIT, false, platform::EventData{{STATUS, status}});
     }

@@ -82,6 +82,37 @@ TEST_F(ExtensionsStandIn, GameCenterUnavailableFailsTheAuthenticationAtOnce) {
     EXPECT_FALSE(AmbrixGameCenterModule::instance().isUserAuthenticated());
 }
 
+// A report before the player is authenticated waits for the answer, then goes out once;
+// without the service, or when told not to wait, it fails at once.
+TEST_F(ExtensionsStandIn, GameCenterAchievementsWaitForTheLoginOrFail) {
+    auto gameCenter = test::registerStandIn<test::ScriptedGameCenter>();
+    auto& module = AmbrixGameCenterModule::instance();
+    heard(module, {Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED});
+    module.ini();
+    module.takeAchievement("medal.crash", 100);
+    module.takeAchievement("medal.jackpot", 50, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"gamecenter_achievement_report_failed"}));
+    gameCenter->authenticated = true;
+    gameCenter->dispatchEventWith(GameCenterExtension::AUTHENTICATION_SUCCEEDED);
+    gameCenter->dispatchEventWith(GameCenterExtension::AUTHENTICATION_SUCCEEDED);
+    EXPECT_EQ(gameCenter->calls, (std::vector<std::string>{"banners on", "authenticate", "report medal.crash 100"}));
+    EXPECT_EQ(analytics, (std::vector<std::string>{"gamecenter_logined", "gamecenter_take_medal_medal.crash", "gamecenter_logined"}));
+
+    gameCenter->available = false;
+    module.takeAchievement("medal.return");
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(ExtensionsStandIn, GoogleGamesUnlocksOnlyForASignedInPlayer) {
+    auto services = test::registerStandIn<test::ScriptedGameServices>();
+    auto& module = AmbrixGoogleGameServiceModule::instance();
+    module.init();
+    module.takeAchievement("medal.crash");
+    services->signedIn = true;
+    module.takeAchievement("medal.jackpot");
+    EXPECT_EQ(services->calls, (std::vector<std::string>{"initialize release", "unlock medal.jackpot"}));
+}
+
 TEST_F(ExtensionsStandIn, RateBoxIsSetUpWithTheDictionaryTextsAndReportsEachChoice) {
     auto rateBox = test::registerStandIn<test::ScriptedRateBox>();
     auto& module = AmbrixRateBoxModule::instance();
