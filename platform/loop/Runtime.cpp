@@ -54,6 +54,11 @@ HttpClient& Runtime::http() {
     return *_http;
 }
 
+WorkerPool& Runtime::workers() {
+    if (!_workers) _workers = std::make_unique<WorkerPool>();
+    return *_workers;
+}
+
 UrlOpener& Runtime::urlOpener() {
     if (!_urlOpener) _urlOpener = std::make_unique<SpawnUrlOpener>();
     return *_urlOpener;

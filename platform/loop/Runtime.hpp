@@ -12,6 +12,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/UrlOpener.hpp"
 #include "platform/loop/TaskQueue.hpp"
+#include "platform/loop/WorkerPool.hpp"
 #include "platform/native/NativeStage.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/time/MillisecondTimers.hpp"
@@ -51,6 +52,8 @@ public:
     Identity& identity() { return _identity; }
     TraceOutput& trace() { return _trace; }
     TaskQueue& tasks() { return _tasks; }
+    // Threads for load-time work, started on first use.
+    WorkerPool& workers();
     MillisecondTimers& timers() { return _timers; }
     native::NativeStage& nativeStage() { return *_nativeStage; }
     std::shared_ptr<native::NativeStage> nativeStageHandle() const { return _nativeStage; }
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<UrlOpener> _urlOpener;
     std::unique_ptr<AnalyticsSink> _analytics;
     TaskQueue _tasks;
+    std::unique_ptr<WorkerPool> _workers;
     MillisecondTimers _timers;
     std::shared_ptr<native::NativeStage> _nativeStage;
     pyrel::Renderer* _renderer = nullptr;
