@@ -4,7 +4,7 @@
 #include "game/depositary/GameDepositary.hpp"
 #include "game/depositary/GameFontDepositary.hpp"
 #include "game/depositary/GameMediaDepositary.hpp"
-#include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/EmbeddedXml.hpp"
 
 namespace game {
 namespace {
@@ -17,9 +17,8 @@ ambrix::DepositaryClass storeClass(const char* className) {
 }  // namespace
 
 std::shared_ptr<const pugi::xml_document> GameData::embeddedXml(const std::string& path) {
-    auto bytes = platform::EmbeddedFiles::find(path);
     auto document = std::make_shared<pugi::xml_document>();
-    if (!bytes || !document->load_buffer(bytes->data(), bytes->size())) {
+    if (platform::loadEmbeddedXml(path, *document)) {
         ambrix::AmbrixTraceModule::instance().log(ambrix::AmbrixTraceModule::SYSTEM, "Error embedded data", path);
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/TextField.hpp"
 
 namespace game {
@@ -32,6 +33,16 @@ bool unset(const nlohmann::json& value) {
     return number == 0 || std::isnan(number);
 }
 
+// An unset counter takes its start value; one that holds something other than a number
+// loses it, which is worth a line.
+void startWith(nlohmann::json& counter, const char* key, double start) {
+    if (!counter.is_null() && !counter.is_number()) {
+        platform::Runtime::instance().trace().write(std::string("GameStore: ") + key + " holds " + counter.type_name() +
+                                                    ", not number; using the default");
+    }
+    if (unset(counter)) counter = start;
+}
+
 }  // namespace
 
 GameStore::GameStore(Token) : _so(ambrix::AmbrixGameFramework::instance().getAppProperty("id")) { open(); }
@@ -45,11 +56,10 @@ void GameStore::open() {
         _so.remove(STORE_KEY);
         _so.flush();
     }
-    auto stored = _so.get(STORE_KEY);
-    if (stored && stored->is_object()) _record = std::move(*stored);
+    if (auto stored = _so.get(STORE_KEY, platform::LocalStore::Kind::Object)) _record = std::move(*stored);
 
-    if (unset(_record[SO_CRYSTAL])) _record[SO_CRYSTAL] = debug ? START_CRYSTALS_DEBUG : START_CRYSTALS;
-    if (unset(_record[SO_WHELL])) _record[SO_WHELL] = 0;
+    startWith(_record[SO_CRYSTAL], SO_CRYSTAL, debug ? START_CRYSTALS_DEBUG : START_CRYSTALS);
+    startWith(_record[SO_WHELL], SO_WHELL, 0);
 
     // The browser's store is written by the page; the app writes the opened record at once.
     if (ambrix::AmbrixGameFramework::instance().isNuvo()) write();

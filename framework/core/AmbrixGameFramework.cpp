@@ -194,6 +194,12 @@ std::optional<nlohmann::json> AmbrixGameFramework::getLocalStore(const std::stri
     return store != nullptr ? store->get(_name) : std::nullopt;
 }
 
+std::optional<nlohmann::json> AmbrixGameFramework::getLocalStore(const std::string& _name,
+                                                                 platform::LocalStore::Kind kind) const {
+    auto* store = settingsStore(_name);
+    return store != nullptr ? store->get(_name, kind) : std::nullopt;
+}
+
 void AmbrixGameFramework::setLocalStore(const std::string& _name, nlohmann::json _value) {
     if (auto* store = settingsStore(_name)) store->set(_name, std::move(_value));
 }

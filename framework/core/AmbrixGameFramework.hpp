@@ -84,6 +84,8 @@ public:
         AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, list);
     }
     std::optional<nlohmann::json> getLocalStore(const std::string& _name) const;
+    // The value when it is of `kind`; missing otherwise, so the caller's default applies.
+    std::optional<nlohmann::json> getLocalStore(const std::string& _name, platform::LocalStore::Kind kind) const;
     void setLocalStore(const std::string& _name, nlohmann::json _value);
     std::string getAppProperty(const std::string& _name) const;
     bool isNuvo() const;

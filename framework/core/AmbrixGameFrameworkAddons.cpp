@@ -184,6 +184,12 @@ std::optional<nlohmann::json> AmbrixGameFrameworkAddons::getLocalStore(const std
     return _so->get(key);
 }
 
+std::optional<nlohmann::json> AmbrixGameFrameworkAddons::getLocalStore(const std::string& key,
+                                                                       platform::LocalStore::Kind kind) const {
+    if (!_so) return std::nullopt;
+    return _so->get(key, kind);
+}
+
 void AmbrixGameFrameworkAddons::setLocalStore(const std::string& key, nlohmann::json value) {
     if (!_so) {
         trace().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFrameworkAddons: store is not open, key", key);

@@ -89,6 +89,8 @@ public:
     // Operations.
     std::string getAppProperty(const std::string& name) const;
     std::optional<nlohmann::json> getLocalStore(const std::string& key) const;
+    // The value when it is of `kind`; missing otherwise, so the caller's default applies.
+    std::optional<nlohmann::json> getLocalStore(const std::string& key, platform::LocalStore::Kind kind) const;
     void setLocalStore(const std::string& key, nlohmann::json value);
     void trackEvent(const std::string& action);
     void getUrl(const std::string& url);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/AmbrixTraceModule.hpp"
-#include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
@@ -13,14 +13,10 @@ constexpr const char* DICTIONARY_FILE = "addons_dictionary.xml";
 }
 
 AmbrixGameFrameworkAddonsLocalisation::AmbrixGameFrameworkAddonsLocalisation(Token) {
-    auto text = platform::EmbeddedFiles::find(DICTIONARY_FILE);
-    pugi::xml_parse_result parsed;
-    if (text) parsed = xml_dictionary.load_buffer(text->data(), text->size());
-    if (!text || !parsed) {
-        // Without its phrases every lookup gives empty text, which the modules accept.
-        xml_dictionary.reset();
+    // Without its phrases every lookup gives empty text, which the modules accept.
+    if (auto failure = platform::loadEmbeddedXml(DICTIONARY_FILE, xml_dictionary)) {
         AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFrameworkAddonsLocalisation: cannot read",
-                                          DICTIONARY_FILE, text ? parsed.description() : "missing");
+                                          DICTIONARY_FILE, *failure);
     }
 }
 

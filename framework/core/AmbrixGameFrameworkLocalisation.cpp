@@ -3,7 +3,7 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
-#include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
@@ -14,20 +14,16 @@ constexpr const char* DICTIONARY_FILE = "framework_dictionary.xml";
 
 AmbrixGameFrameworkLocalisation::AmbrixGameFrameworkLocalisation(Token) {
     for (const char* code : ALL) user_texts[code];
-    auto text = platform::EmbeddedFiles::find(DICTIONARY_FILE);
-    pugi::xml_parse_result parsed;
-    if (text) parsed = xml_dictionary.load_buffer(text->data(), text->size());
-    if (!text || !parsed) {
-        // Without its phrases the dictionary still answers every id with the id itself.
-        xml_dictionary.reset();
+    // Without its phrases the dictionary still answers every id with the id itself.
+    if (auto failure = platform::loadEmbeddedXml(DICTIONARY_FILE, xml_dictionary)) {
         AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, "AmbrixGameFrameworkLocalisation: cannot read",
-                                          DICTIONARY_FILE, text ? parsed.description() : "missing");
+                                          DICTIONARY_FILE, *failure);
     }
 }
 
 void AmbrixGameFrameworkLocalisation::onCreated() {
-    auto stored = AmbrixGameFramework::instance().getLocalStore(STORE_LANGUAGE);
-    if (stored && stored->is_string() && !stored->get<std::string>().empty()) {
+    auto stored = AmbrixGameFramework::instance().getLocalStore(STORE_LANGUAGE, platform::LocalStore::Kind::String);
+    if (stored && !stored->get<std::string>().empty()) {
         checkLanguage(stored->get<std::string>());
         return;
     }

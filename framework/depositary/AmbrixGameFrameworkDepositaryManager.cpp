@@ -52,8 +52,8 @@ AmbrixGameFrameworkDepositaryManager::AmbrixGameFrameworkDepositaryManager(Token
 }
 
 double AmbrixGameFrameworkDepositaryManager::crashFlag() const {
-    auto stored = AmbrixGameFrameworkAddons::instance().getLocalStore(CRASH_KEY);
-    return stored && stored->is_number() ? stored->get<double>() : -1;
+    auto stored = AmbrixGameFrameworkAddons::instance().getLocalStore(CRASH_KEY, platform::LocalStore::Kind::Number);
+    return stored ? stored->get<double>() : -1;
 }
 
 bool AmbrixGameFrameworkDepositaryManager::isCrashed() const { return crashFlag() == 1; }

@@ -7,7 +7,7 @@ namespace ambrix {
 
 AmbrixBillingModule::AmbrixBillingModule(Token) {
     // Anything but a map of records under the key reads as no purchases.
-    if (auto stored = AmbrixGameFrameworkAddons::instance().getLocalStore(NAME); stored && stored->is_object()) {
+    if (auto stored = AmbrixGameFrameworkAddons::instance().getLocalStore(NAME, platform::LocalStore::Kind::Object)) {
         for (const auto& [id, record] : stored->items()) _arrPurchases[id] = record;
     }
     // A missing extension is not logged: the module is simply unsupported.

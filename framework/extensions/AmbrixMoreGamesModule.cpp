@@ -10,7 +10,7 @@
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "framework/extensions/platform/LocalNotificationExtension.hpp"
-#include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
@@ -58,9 +58,7 @@ AmbrixMoreGamesModule::AmbrixMoreGamesModule(Token) {}
 AmbrixMoreGamesModule::~AmbrixMoreGamesModule() = default;
 
 std::optional<nlohmann::json> AmbrixMoreGamesModule::storedGames() {
-    auto stored = AmbrixGameFrameworkAddons::instance().getLocalStore(STORE_KEY);
-    if (!stored || !stored->is_object()) return std::nullopt;
-    return stored;
+    return AmbrixGameFrameworkAddons::instance().getLocalStore(STORE_KEY, platform::LocalStore::Kind::Object);
 }
 
 void AmbrixMoreGamesModule::ini() {
@@ -92,7 +90,7 @@ void AmbrixMoreGamesModule::handleList(std::shared_ptr<const pugi::xml_document>
     }
     AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, LOAD_ERROR + url);
     pugi::xml_document builtIn;
-    if (auto text = platform::EmbeddedFiles::find(BUILT_IN_LIST)) builtIn.load_buffer(text->data(), text->size());
+    platform::loadEmbeddedXml(BUILT_IN_LIST, builtIn);  // an unreadable copy merges as an empty list
     merge(builtIn);
 }
 

@@ -40,8 +40,8 @@ AmbrixGameFrameworkMusic::AmbrixGameFrameworkMusic(Token) {
                                                [this](const platform::Event&) { activate(false); });
     _interstitialFinished = iads.addEventListener(AmbrixGameFrameworkAddonsEvents::IADS_INTERSITIALS_FINISHED,
                                                   [this](const platform::Event&) { activate(true); });
-    auto stored = AmbrixGameFramework::instance().getLocalStore(AmbrixGameFramework::MUSIC);
-    setMusic(!stored || !stored->is_boolean() || stored->get<bool>());
+    auto stored = AmbrixGameFramework::instance().getLocalStore(AmbrixGameFramework::MUSIC, platform::LocalStore::Kind::Boolean);
+    setMusic(!stored || stored->get<bool>());
 }
 
 void AmbrixGameFrameworkMusic::play(const MediaSoundPtr& media, double start_time, double pan, double volume,

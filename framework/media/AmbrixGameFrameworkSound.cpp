@@ -18,8 +18,8 @@ AmbrixGameFrameworkSound::AmbrixGameFrameworkSound(Token) {
                                                [this](const platform::Event&) { activate(false); });
     _interstitialFinished = iads.addEventListener(AmbrixGameFrameworkAddonsEvents::IADS_INTERSITIALS_FINISHED,
                                                   [this](const platform::Event&) { activate(true); });
-    auto stored = AmbrixGameFramework::instance().getLocalStore(AmbrixGameFramework::SOUND);
-    setSound(!stored || !stored->is_boolean() || stored->get<bool>());
+    auto stored = AmbrixGameFramework::instance().getLocalStore(AmbrixGameFramework::SOUND, platform::LocalStore::Kind::Boolean);
+    setSound(!stored || stored->get<bool>());
 }
 
 bool AmbrixGameFrameworkSound::play(const MediaSoundPtr& media, const std::string& name, double pan, double volume,

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "platform/loop/Runtime.hpp"
+#include "platform/store/CorruptCopies.hpp"
+#include "platform/store/StoreText.hpp"
 
 namespace platform {
 
@@ -20,6 +22,26 @@ void syncFolder(const fs::path& folder) {
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+bool isOfKind(const nlohmann::json& value, LocalStore::Kind kind) {
+    switch (kind) {
+        case LocalStore::Kind::Boolean: return value.is_boolean();
+        case LocalStore::Kind::Number: return value.is_number();
+        case LocalStore::Kind::String: return value.is_string();
+        case LocalStore::Kind::Object: return value.is_object();
+    }
+    return false;
+}
+
+const char* kindName(LocalStore::Kind kind) {
+    switch (kind) {
+        case LocalStore::Kind::Boolean: return "boolean";
+        case LocalStore::Kind::Number: return "number";
+        case LocalStore::Kind::String: return "string";
+        case LocalStore::Kind::Object: return "object";
+    }
+    return "value";
 }
 }  // namespace
 
@@ -65,15 +87,13 @@ void LocalStore::load() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        _values = std::move(parsed);
+    in.close();
+    auto parsed = store_text::read(text.str());
+    if (parsed && parsed->is_object()) {
+        _values = std::move(*parsed);
         return;
     }
-    in.close();
-    fs::path aside = _path;
-    aside += ".corrupt";
-    fs::rename(_path, aside, error);
+    fs::path aside = CorruptCopies::setAside(_path, error);
     std::string where = error ? "could not be moved aside" : "moved to " + aside.string();
     Runtime::instance().trace().write("LocalStore: " + _path.string() + " is corrupt, " + where +
                                       "; starting empty");
@@ -85,32 +105,50 @@ std::optional<nlohmann::json> LocalStore::get(const std::string& key) const {
     return *found;
 }
 
-void LocalStore::set(const std::string& key, nlohmann::json value) {
-    _values[key] = std::move(value);
+std::optional<nlohmann::json> LocalStore::get(const std::string& key, Kind kind) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    if (isOfKind(*found, kind)) return *found;
+    if (_wrongKindLogged.insert(key).second) {
+        Runtime::instance().trace().write("LocalStore: " + key + " in " + _path.string() + " holds " +
+                                          found->type_name() + ", not " + kindName(kind) + "; using the default");
+    }
+    return std::nullopt;
+}
+
+void LocalStore::set(const std::string& key, const nlohmann::json& value) {
+    std::string storedKey = store_text::repaired(key).get<std::string>();
+    _wrongKindLogged.erase(storedKey);
+    _values[storedKey] = store_text::repaired(value);
     flush();
 }
 
 void LocalStore::remove(const std::string& key) {
+    _wrongKindLogged.erase(key);
     _values.erase(key);
     flush();
 }
 
+bool LocalStore::replaceStoreFile(const fs::path& temporary) {
+    std::error_code error;
+    fs::rename(temporary, _path, error);
+    return !error;
+}
+
 bool LocalStore::flush() {
+    // Serialised before any file is touched, so nothing can fail with a file open.
+    const std::string text = store_text::write(_values);
     std::error_code error;
     fs::create_directories(_path.parent_path(), error);
     fs::path temporary = _path;
     temporary += ".tmp";
     bool written = false;
     if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        std::string text = _values.dump();
         written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
         written = (std::fflush(file) == 0) && written;
         written = (fsync(fileno(file)) == 0) && written;
         written = (std::fclose(file) == 0) && written;
-        if (written) {
-            fs::rename(temporary, _path, error);
-            written = !error;
-        }
+        written = written && replaceStoreFile(temporary);
         if (written) syncFolder(_path.parent_path());
         if (!written) fs::remove(temporary, error);
     }

@@ -11,6 +11,7 @@
 #include "platform/pyrel/TextField.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "tests/game/PlayWorld.hpp"
+#include "tests/support/TraceCapture.hpp"
 
 using game::GameStore;
 using nlohmann::json;
@@ -34,8 +35,9 @@ TEST_F(GameStoreTest, OpeningGivesCrystalsTheirStartValueAndWritesTheRecordUnder
     struct Case {
         json stored;
         double crystals;
+        std::size_t logLines;  // a value of the wrong type is worth a line
     };
-    for (const auto& c : {Case{json(), 100}, Case{0, 100}, Case{"many", 100}, Case{40, 40}, Case{-5, -5}}) {
+    for (const auto& c : {Case{json(), 100, 0}, Case{0, 100, 0}, Case{"many", 100, 1}, Case{40, 40, 0}, Case{-5, -5, 0}}) {
         SCOPED_TRACE(c.stored.dump());
         platform::Singletons::resetAll();
         world = std::make_unique<test::PlayWorld>(std::vector<std::string>{});
@@ -43,7 +45,9 @@ TEST_F(GameStoreTest, OpeningGivesCrystalsTheirStartValueAndWritesTheRecordUnder
         if (!c.stored.is_null()) record[GameStore::SO_CRYSTAL] = c.stored;
         storeOnDisk(record);
 
+        test::TraceCapture trace;
         EXPECT_EQ(GameStore::instance().getCrystals(), c.crystals);
+        EXPECT_EQ(trace.count("GameStore: so_crystal holds string, not number; using the default"), c.logLines);
         json written = onDisk();
         EXPECT_EQ(written[GameStore::SO_CRYSTAL], c.crystals);
         EXPECT_EQ(written["so_coints"], 7);  // other keys are kept as they are

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/CorruptCopies.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -167,4 +168,150 @@ TEST(LocalStore, NamesBecomeDistinctFilesInsideTheDataFolder) {
     EXPECT_EQ(LocalStore::fileNameFor("Ambrix_extensions_v0.4"), "Ambrix_extensions_v0.4.json");
     EXPECT_FALSE(fs::exists(data.parent_path() / "escape.json"));
     EXPECT_FALSE(fs::exists("/etc/hulvenor-store.json"));
+}
+
+// Each failed read keeps its own copy: the newest under ".corrupt", older ones numbered,
+// the oldest beyond the last few dropped.
+TEST(LocalStore, EarlierCorruptCopiesAreKeptNumbered) {
+    const fs::path file = LocalStore::dataFolder() / LocalStore::fileNameFor("save");
+    const int failures = platform::CorruptCopies::KEPT + 1;
+    for (int i = 0; i < failures; ++i) {
+        writeFile(file, "broken " + std::to_string(i));
+        LocalStore store("save");
+    }
+    for (int age = 0; age < platform::CorruptCopies::KEPT; ++age) {
+        SCOPED_TRACE(age);
+        EXPECT_EQ(readFile(platform::CorruptCopies::copy(file, age)), "broken " + std::to_string(failures - 1 - age));
+    }
+    EXPECT_EQ(namesIn(LocalStore::dataFolder()).size(), static_cast<std::size_t>(platform::CorruptCopies::KEPT));
+}
+
+namespace {
+
+struct Nesting {
+    const char* name;
+    int depth;  // levels of arrays, the store's own object counted
+    bool readable;
+};
+
+void PrintTo(const Nesting& nesting, std::ostream* out) { *out << nesting.name; }
+
+class LocalStoreNesting : public testing::TestWithParam<Nesting> {};
+
+}  // namespace
+
+// Writing, copying and dropping a document recurse once per level, so a store nested
+// deeper than the limit is refused at load, before any of that can overflow the stack.
+TEST_P(LocalStoreNesting, TooDeepAStoreIsSetAsideAsCorrupt) {
+    const int arrays = GetParam().depth - 1;
+    const std::string text = "{\"deep\":" + std::string(arrays, '[') + std::string(arrays, ']') + ",\"best\":3}";
+    const fs::path file = LocalStore::dataFolder() / LocalStore::fileNameFor("save");
+    writeFile(file, text);
+
+    test::TraceCapture trace;
+    LocalStore store("save");
+    if (GetParam().readable) {
+        EXPECT_EQ(store.get("best"), json(3));
+        ASSERT_TRUE(store.get("deep"));
+        store.set("best", 4);
+        EXPECT_EQ(LocalStore("save").get("deep"), store.get("deep"));
+        EXPECT_TRUE(trace.lines().empty());
+    } else {
+        EXPECT_EQ(store.get("best"), std::nullopt);
+        EXPECT_EQ(store.get("deep"), std::nullopt);
+        EXPECT_EQ(readFile(platform::CorruptCopies::copy(file, 0)), text);
+        EXPECT_EQ(linesContaining(trace, "corrupt"), 1u);
+        store.set("best", 4);
+        EXPECT_EQ(LocalStore("save").get("best"), json(4));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, LocalStoreNesting,
+                         testing::Values(Nesting{"Depth63", 63, true}, Nesting{"Depth64", 64, true},
+                                         Nesting{"Depth65", 65, false}, Nesting{"Depth200000", 200000, false}),
+                         [](const testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
+
+// Texts from outside (a server's list) may hold bytes that are not UTF-8: they are
+// repaired when stored, so the write and every later one succeed, nothing is left
+// behind, and the value reads back after a restart as it reads now.
+TEST(LocalStore, TextThatIsNotUtf8IsRepairedAndWritten) {
+    const std::string broken = "caf\xe9 \xff\xfe";
+    test::TraceCapture trace;
+    LocalStore store("list");
+    store.set("title", broken);
+    store.set(broken, json{{"name", broken}, {"tags", {broken}}});
+    store.set("after", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_EQ(namesIn(LocalStore::dataFolder()), (std::set<std::string>{store.path().filename().string()}));
+
+    const std::string repaired = "caf\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd";
+    EXPECT_EQ(store.get("title"), json(repaired));
+    EXPECT_EQ(store.get(repaired), (json{{"name", repaired}, {"tags", {repaired}}}));
+    LocalStore again("list");
+    EXPECT_EQ(again.get("title"), json(repaired));
+    EXPECT_EQ(again.get(repaired), store.get(repaired));
+    EXPECT_EQ(again.get("after"), json(1));
+}
+
+namespace {
+
+// A store whose writes are cut off, as by a kill, after the new text is on disk and
+// before it takes the store file's place.
+class CutOffStore : public LocalStore {
+public:
+    using LocalStore::LocalStore;
+
+protected:
+    bool replaceStoreFile(const fs::path&) override { return false; }
+};
+
+}  // namespace
+
+TEST(LocalStore, WriteCutOffBeforeItsRenameLeavesTheOldFileWhole) {
+    LocalStore("save").set("best", 1);
+    const std::string before = readFile(LocalStore("save").path());
+    {
+        CutOffStore store("save");
+        store.set("best", 2);
+        store.set("coins", 5);
+        EXPECT_EQ(store.get("best"), json(2));  // the run goes on with what it was given
+    }
+    EXPECT_EQ(readFile(LocalStore("save").path()), before);
+    LocalStore again("save");
+    EXPECT_EQ(again.get("best"), json(1));
+    EXPECT_EQ(again.get("coins"), std::nullopt);
+}
+
+// A value of another kind than its reader expects reads as missing, so the reader's
+// default applies, and is logged once until the key is written again.
+TEST(LocalStore, WrongKindReadsAsMissingAndIsLoggedOnce) {
+    using Kind = LocalStore::Kind;
+    struct Case {
+        Kind kind;
+        json right;
+        json wrong;
+    };
+    const Case cases[] = {
+        {Kind::Boolean, false, "no"},
+        {Kind::Number, 2.5, true},
+        {Kind::String, "ENG", 7},
+        {Kind::Object, json{{"id", 1}}, json::array({1})},
+    };
+    LocalStore store("settings");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrong.dump());
+        store.set("value", c.wrong);
+        test::TraceCapture trace;
+        EXPECT_EQ(store.get("value", c.kind), std::nullopt);
+        EXPECT_EQ(store.get("value", c.kind), std::nullopt);
+        EXPECT_EQ(store.get("value"), c.wrong);
+        EXPECT_EQ(linesContaining(trace, "value"), 1u);
+        EXPECT_EQ(trace.lines().size(), 1u);
+
+        store.set("value", c.right);
+        EXPECT_EQ(store.get("value", c.kind), c.right);
+        EXPECT_EQ(store.get("missing", c.kind), std::nullopt);
+        EXPECT_EQ(trace.lines().size(), 1u);
+    }
 }
