@@ -6,6 +6,7 @@
 #include "framework/core/AmbrixGameFrameworkAddonsLocalisation.hpp"
 #include "framework/core/AmbrixGameFrameworkLocalisation.hpp"
 #include "platform/loop/Runtime.hpp"
+#include "tests/support/CaseName.hpp"
 
 using ambrix::AmbrixGameFrameworkAddonsLocalisation;
 
@@ -23,6 +24,8 @@ struct Device {
     const char* expected;
     const char* rateTitle;
 };
+
+void PrintTo(const Device& device, std::ostream* out) { *out << '"' << device.systemLanguage << '"'; }
 
 class AddonsLocalisationStart : public testing::TestWithParam<Device> {};
 
@@ -42,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, AddonsLocalisationStart,
                                          Device{"it", "ENG", "Game Rating"},
                                          // Not in the table at all.
                                          Device{"ja", "ENG", "Game Rating"}, Device{"pt", "ENG", "Game Rating"},
-                                         Device{"", "ENG", "Game Rating"}));
+                                         Device{"", "ENG", "Game Rating"}),
+                         [](const testing::TestParamInfo<Device>& info) { return test::caseName(info.param.systemLanguage); });
 
 TEST(AddonsLocalisation, EnglishBeforeIni) {
     platform::Runtime::instance().identity().systemLanguage = "de";

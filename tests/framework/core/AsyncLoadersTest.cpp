@@ -85,6 +85,8 @@ struct Failure {
     Lines lines;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
 class AsyncLoadersFailure : public AsyncLoadersTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(AsyncLoadersFailure, CallsBackOnceWithNothingAfterItsLogLines) {

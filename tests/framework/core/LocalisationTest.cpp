@@ -10,6 +10,7 @@
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/loop/Runtime.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using ambrix::AmbrixGameFramework;
@@ -36,6 +37,8 @@ struct FirstStart {
     const char* expected;
 };
 
+void PrintTo(const FirstStart& start, std::ostream* out) { *out << '"' << start.systemLanguage << '"'; }
+
 class LocalisationFirstStart : public testing::TestWithParam<FirstStart> {};
 
 TEST_P(LocalisationFirstStart, ChoosesFromSystemLanguageAndStoresIt) {
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, LocalisationFirstStart,
                                          FirstStart{"de", "ENG"}, FirstStart{"it", "ENG"},
                                          // Not in the table at all.
                                          FirstStart{"ja", "ENG"}, FirstStart{"pt", "ENG"}, FirstStart{"pl", "ENG"},
-                                         FirstStart{"", "ENG"}, FirstStart{"C", "ENG"}));
+                                         FirstStart{"", "ENG"}, FirstStart{"C", "ENG"}),
+                         [](const testing::TestParamInfo<FirstStart>& info) { return test::caseName(info.param.systemLanguage); });
 
 TEST(Localisation, StoredChoiceWinsOnTheNextStart) {
     startOn("en");
@@ -82,6 +86,8 @@ struct Choice {
     const char* expected;
 };
 
+void PrintTo(const Choice& choice, std::ostream* out) { *out << '"' << choice.given << '"'; }
+
 class LocalisationWrite : public testing::TestWithParam<Choice> {};
 
 // Every write stores, logs and announces, also when the language stays the same; listeners
@@ -108,7 +114,8 @@ TEST_P(LocalisationWrite, StoresLogsAndAnnounces) {
 INSTANTIATE_TEST_SUITE_P(Codes, LocalisationWrite,
                          testing::Values(Choice{"RUS", "RUS"}, Choice{"uk", "UKR"}, Choice{"ukr", "UKR"},
                                          Choice{"En", "ENG"}, Choice{"ITA", "ENG"}, Choice{"PO", "ENG"},
-                                         Choice{"UA", "ENG"}, Choice{"", "ENG"}));
+                                         Choice{"UA", "ENG"}, Choice{"", "ENG"}),
+                         [](const testing::TestParamInfo<Choice>& info) { return test::caseName(info.param.given); });
 
 TEST(Localisation, LanguagesAndTheirNames) {
     startOn("en");

@@ -59,6 +59,11 @@ struct Period {
     std::uint64_t frames;
 };
 
+std::string nameOf(const Period& period) {
+    return std::to_string(static_cast<int>(period.frameRate)) + "fps_every" + std::to_string(static_cast<int>(period.intervalMs)) + "ms";
+}
+void PrintTo(const Period& period, std::ostream* out) { *out << nameOf(period); }
+
 class AmbrixGameFrameworkTimerPeriod : public AmbrixGameFrameworkTimerTest, public testing::WithParamInterface<Period> {};
 
 TEST_P(AmbrixGameFrameworkTimerPeriod, TicksEveryIntervalsWorthOfGpuFrames) {
@@ -76,7 +81,8 @@ TEST_P(AmbrixGameFrameworkTimerPeriod, TicksEveryIntervalsWorthOfGpuFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, AmbrixGameFrameworkTimerPeriod,
                          testing::Values(Period{60, 1000, 60}, Period{30, 1000, 30}, Period{60, 10, 1},
-                                         Period{60, 5, 1}, Period{60, 25, 2}));
+                                         Period{60, 5, 1}, Period{60, 25, 2}),
+                         [](const testing::TestParamInfo<Period>& info) { return nameOf(info.param); });
 
 TEST_F(AmbrixGameFrameworkTimerTest, IntervalZeroNeverTicks) {
     AmbrixGameFrameworkTimer timer(0, 1, noteUpdate(), noteComplete());
