@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -312,6 +313,41 @@ TEST_F(TweenerTest, TweenOfADestroyedTargetIsDroppedSilently) {
     handle.complete();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(tweener.activeCount(), 0u);
+}
+
+// Whatever it was doing, a tween whose target has gone is dropped on the next advance,
+// and with it its callbacks and what they hold: a paused one too, which no advance steps.
+TEST_F(TweenerTest, TweenOfAReleasedTargetIsDroppedWithItsCallbacksInAnyState) {
+    struct Case {
+        const char* state;
+        std::function<void(const void* target)> enter;
+        std::uint32_t delay;
+    };
+    const Case cases[] = {
+        {"running", [](const void*) {}, 0},
+        {"in its delay", [](const void*) {}, 5},
+        {"paused", [this](const void* target) { tweener.pauseTweensOf(target); }, 0},
+        {"paused with all", [this](const void*) { tweener.pauseAll(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        auto target = makeSprite();
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = held;
+        moveX(target, 10, logged(Options::frames(10).delay(c.delay)).onComplete([held] { ++*held; }));
+        held.reset();
+        advance(1);
+        c.enter(target.get());
+        log.clear();
+        target.reset();
+        advance(1);
+        EXPECT_TRUE(watch.expired());
+        EXPECT_TRUE(log.empty());
+        tweener.resumeAll();
+        advance(12);
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(tweener.activeCount(), 0u);
+    }
 }
 
 TEST_F(TweenerTest, TargetDestroyedByAnotherTweenInTheSameAdvanceIsNotTouched) {
