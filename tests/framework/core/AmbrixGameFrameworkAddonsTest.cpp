@@ -83,6 +83,7 @@ TEST(AmbrixGameFrameworkAddons, TimeFormat) {
     const Case cases[] = {
         {0, 2, "00:00"},  {59.9, 2, "00:59"}, {600, 2, "10:00"}, {3725, 2, "02:05"}, {3725, 1, "2:05"},
         {3725, 0, "5"},   {65, 1, "1:05"},    {-5, 2, "00:00"},  {std::nan(""), 2, "00:00"}, {9, 0, "9"},
+        {9, 2, "00:09"},  {10, 2, "00:10"},   {9, 1, "0:09"},    {10, 1, "0:10"},
     };
     auto& hub = AmbrixGameFrameworkAddons::instance();
     for (const Case& c : cases) {

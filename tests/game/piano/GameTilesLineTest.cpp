@@ -73,6 +73,7 @@ TEST(GameTilesLine, RandomRowsHoldOneTargetAndOnEveryPeriodicRowABonusBesideIt) 
         {9, {0.0, 0.5, 0.99, 0.99}, {b, "", spin, ""}},  // with the target in column 0: column 1 or 2
         {18, {0.99, 0.99, 0.0, 0.0}, {crystals, "", "", c}},
         {27, {0.99, 0.0, 0.99, 0.5}, {"", spin, "", a}},  // with the target in column 3: column 0 or 1
+        {36, {0.5, 0.0, 0.0, 0.0}, {"", "", a, crystals}},  // right of the target in column 2: the last column
         {0, {0.25, 0.0, 0.0, 0.0}, {"", a, crystals, ""}},
     };
     auto row = GameTilesLine::create(0, -256, 1364, nullptr, true, false);
