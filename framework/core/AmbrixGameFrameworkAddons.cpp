@@ -24,6 +24,7 @@
 #include "framework/extensions/AmbrixSocialModule.hpp"
 #include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
 #include "framework/extensions/AmbrixVibrationModule.hpp"
+#include "framework/extensions/ServiceAddresses.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsLocalisation.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/extensions/AmbrixRateBoxModule.hpp"
@@ -58,7 +59,7 @@ pugi::xml_node descriptorChild(const pugi::xml_node& parent, const std::string& 
 }  // namespace
 
 AmbrixGameFrameworkAddons::AmbrixGameFrameworkAddons(Token)
-    : _stUrl(settings::MORE_GAMES_URL), _loaders([this] { return isNuvo(); }) {
+    : _loaders([this] { return isNuvo(); }) {
     logBanner();
     std::string versionText = lowerCase(identity().versionText);
     if (versionText.find("and") != std::string::npos) {
@@ -145,6 +146,7 @@ void AmbrixGameFrameworkAddons::ini(std::shared_ptr<native::NativeStage> stage, 
     }
 
     // A fresh copy of the more-games list on every start.
+    _stUrl = ServiceAddresses::instance().address(ServiceAddresses::Service::MoreGames).value_or("");
     auto marker = _stUrl.find("{time}");
     if (marker != std::string::npos) _stUrl.replace(marker, 6, logText(platform::Runtime::instance().random().next()));
 

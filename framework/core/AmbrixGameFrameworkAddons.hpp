@@ -81,6 +81,7 @@ public:
     const std::string& app_name() const { return _stAppName; }
     const std::string& app_version() const { return _stAppVersion; }
     const std::string& apple_id() const { return _stApleId; }
+    // Empty when the list has no address in this run.
     const std::string& more_games_url() const { return _stUrl; }
     const std::string& aspectRatio() const { return _aspectRatio; }
     const std::string& scaleMode() const { return _stScale; }

@@ -10,6 +10,7 @@
 #include "framework/extensions/AmbrixMyAdMobModule.hpp"
 #include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
 #include "framework/extensions/ServiceAddresses.hpp"
+#include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
 namespace {
@@ -29,16 +30,29 @@ AmbrixInterstitialModule::AmbrixInterstitialModule(Token) {}
 AmbrixInterstitialModule::~AmbrixInterstitialModule() = default;
 
 std::string AmbrixInterstitialModule::promoUrl(const std::string& appName) {
-    return std::string(services::ADS_SERVER) + "/ads/mobile/" + appName + "/promo.xml?v2";
+    auto address = ServiceAddresses::instance().address(ServiceAddresses::Service::Promo);
+    if (!address) return "";
+    auto marker = address->find(APP_MARKER);
+    if (marker != std::string::npos) address->replace(marker, std::string_view(APP_MARKER).size(), appName);
+    return *address;
 }
 
 void AmbrixInterstitialModule::init() {
     auto& hub = AmbrixGameFrameworkAddons::instance();
     if (!hub.isNuvo()) return;
     const std::string url = promoUrl(hub.app_name());
+    auto alive = std::weak_ptr<bool>(_alive);
+    // Without an address nothing is fetched: the settings count as unreadable, on a later
+    // turn as a load would answer.
+    if (url.empty()) {
+        platform::Runtime::instance().tasks().post([alive, this] {
+            if (!alive.expired()) handleSettings(nullptr);
+        });
+        return;
+    }
     AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, url);
     // The loader answers on a later turn; the module may be gone by then.
-    hub.asynLoadXML(url, [alive = std::weak_ptr<bool>(_alive), this](std::shared_ptr<const pugi::xml_document> xml) {
+    hub.asynLoadXML(url, [alive, this](std::shared_ptr<const pugi::xml_document> xml) {
         if (alive.expired()) return;
         handleSettings(std::move(xml));
     });

@@ -25,7 +25,10 @@ public:
     void init();
     bool isReady() const { return _bReady; }
 
-    // The promotion settings' address for an application id.
+    // Where in the promotion settings' address the application id goes.
+    static constexpr const char* APP_MARKER = "{app}";
+
+    // The promotion settings' address for an application id; empty when there is none.
     static std::string promoUrl(const std::string& appName);
 
 private:

@@ -74,6 +74,14 @@ void AmbrixMoreGamesModule::update() {
     _bLoading = true;
     auto& hub = AmbrixGameFrameworkAddons::instance();
     const std::string url = hub.more_games_url();
+    // Without an address nothing is fetched: the built-in copy is merged on a later turn,
+    // as after a failed load.
+    if (url.empty()) {
+        platform::Runtime::instance().tasks().post([alive = std::weak_ptr<bool>(_alive), this] {
+            if (!alive.expired()) mergeBuiltIn();
+        });
+        return;
+    }
     // The loader answers on a later turn; the module may be gone by then.
     hub.asynLoadXML(url, [alive = std::weak_ptr<bool>(_alive), this, url](std::shared_ptr<const pugi::xml_document> xml) {
         if (alive.expired()) return;
@@ -89,6 +97,10 @@ void AmbrixMoreGamesModule::handleList(std::shared_ptr<const pugi::xml_document>
         return;
     }
     AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, LOAD_ERROR + url);
+    mergeBuiltIn();
+}
+
+void AmbrixMoreGamesModule::mergeBuiltIn() {
     pugi::xml_document builtIn;
     platform::loadEmbeddedXml(BUILT_IN_LIST, builtIn);  // an unreadable copy merges as an empty list
     merge(builtIn);

@@ -15,10 +15,10 @@
 namespace ambrix {
 
 // The maker's other games, for cross-promotion. The list comes from the hub's
-// `more_games_url`, or from the copy built into the application when that cannot be read,
-// and is merged into hub store key "games": one entry per game offered on this platform,
-// with the player's seen flag (every game counts as seen on the first run) and its place in
-// the list. The module counts the games not yet seen, tells whether the list names a newer
+// `more_games_url`, or from the copy built into the application when that has no address
+// or cannot be read, and is merged into hub store key "games": one entry per game offered
+// on this platform, with the player's seen flag (every game counts as seen on the first
+// run) and its place in the list. The module counts the games not yet seen, tells whether the list names a newer
 // version of this application, and raises local notifications about both.
 class AmbrixMoreGamesModule : public platform::EventDispatcher, public platform::Singleton<AmbrixMoreGamesModule> {
 public:
@@ -52,6 +52,7 @@ public:
 private:
     void handleList(std::shared_ptr<const pugi::xml_document> xml, const std::string& url);
     void merge(const pugi::xml_document& xml);
+    void mergeBuiltIn();
     void notify();
     static std::optional<nlohmann::json> storedGames();
 

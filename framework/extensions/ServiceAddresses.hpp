@@ -1,9 +1,33 @@
 #pragma once
+#include <optional>
+#include <string>
 
-namespace ambrix::services {
+#include "platform/core/Singletons.hpp"
 
-// Hosts of the maker's services that the service modules talk to. Placeholders of ours; a
-// release build replaces them in this one place.
-inline constexpr const char* ADS_SERVER = "https://ads.vortaline.example";
+namespace ambrix {
 
-}  // namespace ambrix::services
+// The one place that knows where the maker's outside services live. Each built-in address
+// can be replaced by its environment variable. A run that must stay off the network
+// (headless runs) turns the built-in addresses off: a service then has an address only
+// when one was given, and a service without one is never contacted.
+class ServiceAddresses : public platform::Singleton<ServiceAddresses> {
+public:
+    enum class Service { MoreGames, Promo, GameServer };
+
+    explicit ServiceAddresses(Token) {}
+
+    // The environment variable that replaces the service's address.
+    static const char* environmentName(Service service);
+    // The address the release build talks to. A "{time}" or "{app}" in an address, given
+    // or built-in, is filled in by the service's module.
+    static const char* builtIn(Service service);
+
+    void setBuiltInAllowed(bool allowed) { _builtInAllowed = allowed; }
+    // The given address, else the built-in one while those are allowed; nothing otherwise.
+    std::optional<std::string> address(Service service) const;
+
+private:
+    bool _builtInAllowed = true;
+};
+
+}  // namespace ambrix

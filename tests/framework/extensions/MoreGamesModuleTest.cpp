@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/AddonsSettings.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/extensions/AmbrixMoreGamesModule.hpp"
+#include "framework/extensions/ServiceAddresses.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
 #include "tests/support/ManualClock.hpp"
@@ -63,7 +63,7 @@ protected:
     static AmbrixMoreGamesModule& module() { return AmbrixMoreGamesModule::instance(); }
 
     void serve(std::optional<std::string> body) {
-        const std::string url = settings::MORE_GAMES_URL;
+        const std::string url = ServiceAddresses::builtIn(ServiceAddresses::Service::MoreGames);
         http->answer(url.substr(0, url.find('?')), std::move(body));
     }
     void serve(const std::vector<Game>& games) { serve(listXml(games)); }
