@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace app {
 
@@ -14,21 +15,94 @@ bool parseNumber(std::string_view text, Number& value) {
     return failure == std::errc() && end == text.data() + text.size();
 }
 
+bool readFrames(const std::string& text, Options& options) {
+    std::uint64_t frames = 0;
+    if (!parseNumber(std::string_view(text), frames)) return false;
+    options.frames = frames;
+    return true;
+}
+
+bool readScreenshot(const std::string& text, Options& options) {
+    options.screenshot = text;
+    return !text.empty();
+}
+
 // "WxH" with both sides at least 1.
-bool parseSize(std::string_view text, int& width, int& height) {
-    auto cross = text.find('x');
+bool readSize(const std::string& text, Options& options) {
+    std::string_view view(text);
+    auto cross = view.find('x');
     if (cross == std::string_view::npos) return false;
-    return parseNumber(text.substr(0, cross), width) && parseNumber(text.substr(cross + 1), height) && width > 0 &&
-           height > 0 && width <= 16384 && height <= 16384;
+    int width = 0;
+    int height = 0;
+    if (!parseNumber(view.substr(0, cross), width) || !parseNumber(view.substr(cross + 1), height)) return false;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return true;
+}
+
+// "PACK:MODE", both named; whether the game has them is checked against its data.
+bool readRound(const std::string& text, Options& options) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+    options.roundPack = text.substr(0, colon);
+    options.roundMode = text.substr(colon + 1);
+    return true;
 }
 
 // "X,Y@FRAME" in design coordinates.
-bool parseTap(std::string_view text, ScriptedTap& tap) {
-    auto comma = text.find(',');
-    auto at = text.find('@');
+bool readTap(const std::string& text, Options& options) {
+    std::string_view view(text);
+    auto comma = view.find(',');
+    auto at = view.find('@');
     if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
-    return parseNumber(text.substr(0, comma), tap.x) && parseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
-           parseNumber(text.substr(at + 1), tap.frame) && std::isfinite(tap.x) && std::isfinite(tap.y);
+    ScriptedTap tap;
+    if (!parseNumber(view.substr(0, comma), tap.x) || !parseNumber(view.substr(comma + 1, at - comma - 1), tap.y) ||
+        !parseNumber(view.substr(at + 1), tap.frame) || !std::isfinite(tap.x) || !std::isfinite(tap.y))
+        return false;
+    options.taps.push_back(tap);
+    return true;
+}
+
+bool readSeed(const std::string& text, Options& options) {
+    if (text == "random") {
+        options.seed.reset();
+        options.randomSeed = true;
+        return true;
+    }
+    std::uint64_t seed = 0;
+    if (!parseNumber(std::string_view(text), seed)) return false;
+    options.seed = seed;
+    options.randomSeed = false;
+    return true;
+}
+
+// An option followed by its value.
+struct ValueOption {
+    std::string_view name;
+    std::string_view form;  // what the value looks like, for the messages
+    bool (*read)(const std::string& value, Options& options);
+};
+
+constexpr ValueOption VALUE_OPTIONS[] = {
+    {"--frames", "a whole number", readFrames},
+    {"--screenshot", "a file path", readScreenshot},
+    {"--size", "WIDTHxHEIGHT in pixels", readSize},
+    {"--round", "PACK:MODE, as 1:easy", readRound},
+    {"--tap", "X,Y@FRAME", readTap},
+    {"--seed", "a whole number or 'random'", readSeed},
+};
+
+const ValueOption* valueOption(std::string_view name) {
+    for (const ValueOption& option : VALUE_OPTIONS) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+// The next argument is the value unless there is none or it is an option itself.
+bool isValue(const std::vector<std::string>& arguments, std::size_t at) {
+    return at < arguments.size() && arguments[at].rfind("--", 0) != 0;
 }
 
 }  // namespace
@@ -37,59 +111,46 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && hasValue) {
-            std::uint64_t frames = 0;
-            if (!parseNumber(std::string_view(arguments[++i]), frames)) {
-                error = "--frames takes a whole number, not '" + arguments[i] + "'";
-                return std::nullopt;
-            }
-            options.frames = frames;
-        } else if (argument == "--screenshot" && hasValue) {
-            options.screenshot = arguments[++i];
-        } else if (argument == "--size" && hasValue) {
-            if (!parseSize(arguments[++i], options.screenWidth, options.screenHeight)) {
-                error = "--size takes WIDTHxHEIGHT in pixels, not '" + arguments[i] + "'";
-                return std::nullopt;
-            }
-        } else if (argument == "--round" && hasValue) {
-            const std::string& value = arguments[++i];
-            auto colon = value.find(':');
-            if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
-                error = "--round takes PACK:MODE, as 1:easy, not '" + value + "'";
-                return std::nullopt;
-            }
-            options.roundPack = value.substr(0, colon);
-            options.roundMode = value.substr(colon + 1);
-        } else if (argument == "--tap" && hasValue) {
-            ScriptedTap tap;
-            if (!parseTap(arguments[++i], tap)) {
-                error = "--tap takes X,Y@FRAME, not '" + arguments[i] + "'";
-                return std::nullopt;
-            }
-            options.taps.push_back(tap);
-        } else {
+            continue;
+        }
+        const ValueOption* option = valueOption(argument);
+        if (option == nullptr) {
             error = "unknown option '" + argument + "'";
             return std::nullopt;
         }
-    }
-    if (!options.headless && (!options.screenshot.empty() || !options.taps.empty())) {
-        error = "--screenshot and --tap need --headless";
-        return std::nullopt;
+        if (!isValue(arguments, i + 1)) {
+            error = argument + " is missing its value, " + std::string(option->form);
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (!option->read(value, options)) {
+            error = argument + " takes " + std::string(option->form) + ", not '" + value + "'";
+            return std::nullopt;
+        }
     }
     return options;
 }
 
+std::optional<std::uint64_t> runSeed(const Options& options) {
+    if (options.seed) return options.seed;
+    if (options.headless && !options.randomSeed) return HEADLESS_SEED;
+    return std::nullopt;
+}
+
 std::string usage(const std::string& program) {
-    return "usage: " + program + " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]... [--round PACK:MODE]\n"
+    return "usage: " + program +
+           " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]... [--round PACK:MODE]"
+           " [--seed N|random]\n"
            "  --headless         run without a window, as fast as the loop goes\n"
            "  --frames N         stop after N frames\n"
            "  --size WxH         headless: the emulated screen in pixels (default 768x1364)\n"
-           "  --screenshot PATH  headless: save the last frame as a PNG file\n"
-           "  --tap X,Y@FRAME    headless: tap at design coordinates on that frame (repeatable)\n"
-           "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n";
+           "  --screenshot PATH  save the last frame as a PNG file\n"
+           "  --tap X,Y@FRAME    tap at design coordinates on that frame (repeatable)\n"
+           "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n"
+           "  --seed N|random    fix every random draw of the run (headless runs use seed 1 unless\n"
+           "                     'random' is given; a window draws a fresh seed)\n";
 }
 
 }  // namespace app

@@ -6,8 +6,8 @@
 
 namespace app {
 
-// A touch the headless run injects: a tap at design coordinates, pressed on one pass
-// of the loop and released on the next.
+// A touch the run injects: a tap at design coordinates, pressed on one pass of the loop
+// and released on the next.
 struct ScriptedTap {
     double x = 0;
     double y = 0;
@@ -17,18 +17,27 @@ struct ScriptedTap {
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> frames;  // stop after this many passes of the loop
-    std::string screenshot;               // headless: where the last frame goes as PNG
+    std::string screenshot;               // where the last frame goes as PNG
     int screenWidth = 768;                // headless: the emulated screen
     int screenHeight = 1364;
     std::vector<ScriptedTap> taps;
     // --round PACK:MODE: play one round of that pack and mode at once, without the screens.
     std::string roundPack;
     std::string roundMode;
+    // --seed N fixes every random draw of the run; --seed random asks for a fresh seed.
+    std::optional<std::uint64_t> seed;
+    bool randomSeed = false;
 };
 
+// The seed of a headless run that names none, so such runs repeat.
+inline constexpr std::uint64_t HEADLESS_SEED = 1;
+
 // Parses the command line; nothing (and a message in `error`) for anything unknown or
-// malformed.
+// malformed, or an option without its value.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+// The seed the run draws from: the one given, else HEADLESS_SEED when headless; nothing
+// (a fresh random seed) for a window or --seed random.
+std::optional<std::uint64_t> runSeed(const Options& options);
 std::string usage(const std::string& program);
 
 }  // namespace app

@@ -4,10 +4,12 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
+#include "game/games/structure/GameStructure.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "platform/pyrel/TextField.hpp"
 
@@ -20,6 +22,22 @@ RoundDriver::RoundDriver(std::string pack, std::string mode) : _pack(std::move(p
 
 RoundDriver::~RoundDriver() {
     if (_round) _round->removeFromParent(true);
+}
+
+std::optional<std::string> RoundDriver::refusal(const std::string& pack, const std::string& mode) {
+    auto document = game::GameData::embeddedXml(game::GameEngine::CONFIGURATION_FILE);
+    game::GameStructure structure(document ? document->child("game") : pugi::xml_node());
+    if (!structure.getPack(pack)) {
+        std::string known;
+        for (const auto& [id, unused] : structure.packs()) known += (known.empty() ? "" : ", ") + id;
+        return "--round: the game has no pack '" + pack + "' (packs: " + known + ")";
+    }
+    using game::ModeStructure;
+    for (const char* known : {ModeStructure::EASY, ModeStructure::MEDIUM, ModeStructure::HARD}) {
+        if (mode == known) return std::nullopt;
+    }
+    return "--round: the game has no mode '" + mode + "' (modes: " + ModeStructure::EASY + ", " + ModeStructure::MEDIUM +
+           ", " + ModeStructure::HARD + ")";
 }
 
 void RoundDriver::buildRound() {

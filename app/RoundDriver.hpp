@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class RoundDriver {
 public:
     RoundDriver(std::string pack, std::string mode);
     ~RoundDriver();
+
+    // Why that pack and mode cannot be played (the game's data has no such pack, or the
+    // mode is none of the three), or nothing when they can.
+    static std::optional<std::string> refusal(const std::string& pack, const std::string& mode);
 
 private:
     void buildRound();

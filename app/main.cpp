@@ -11,6 +11,7 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
+#include "framework/extensions/ServiceAddresses.hpp"
 #include "game/GameFonts.hpp"
 #include "game/GameSymbols.hpp"
 #include "game/Hulvenor.hpp"
@@ -21,6 +22,7 @@
 #include "platform/files/FileSource.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
+#include "platform/time/SteppedClock.hpp"
 
 namespace {
 
@@ -30,11 +32,12 @@ constexpr int DESIGN_HEIGHT = 1364;
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
-// Paces the loop to the native frame rate; at rate 0 it still turns a few times a second
-// so answers that arrive in the background are handled.
-void waitForNextPass(std::chrono::steady_clock::time_point& next, double frameRate) {
+// One pass of the loop lasts a frame at the native frame rate; at rate 0 the loop still
+// turns a few times a second so answers that arrive in the background are handled.
+double passSeconds(double frameRate) { return frameRate > 0 ? 1.0 / frameRate : 0.25; }
+
+void waitForNextPass(std::chrono::steady_clock::time_point& next, double period) {
     using namespace std::chrono;
-    double period = frameRate > 0 ? 1.0 / frameRate : 0.25;
     next += duration_cast<steady_clock::duration>(duration<double>(period));
     auto now = steady_clock::now();
     if (next < now) next = now;
@@ -73,10 +76,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n%s", argv[0], error.c_str(), app::usage(argv[0]).c_str());
         return 2;
     }
+    platform::registerEmbeddedData();
+    if (!options->roundPack.empty()) {
+        if (auto refusal = app::RoundDriver::refusal(options->roundPack, options->roundMode)) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], refusal->c_str());
+            platform::Singletons::resetAll();
+            return 2;
+        }
+    }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
     auto& runtime = platform::Runtime::instance();
+    if (auto seed = app::runSeed(*options)) runtime.setRandom(std::make_unique<platform::EngineRandom>(*seed));
+    // A headless run keeps its own time, one frame per pass, so it plays out the same on
+    // every machine; it reaches outside services only at addresses it was given.
+    platform::SteppedClock* headlessClock = nullptr;
+    if (options->headless) {
+        auto clock = std::make_unique<platform::SteppedClock>();
+        headlessClock = clock.get();
+        runtime.setClock(std::move(clock));
+        ambrix::ServiceAddresses::instance().setBuiltInAllowed(false);
+    }
     auto screen = openScreen(*options);
     if (!screen) {
         std::fprintf(stderr, "%s: nothing can draw here: no window and no renderer could be made\n", argv[0]);
@@ -93,7 +114,6 @@ int main(int argc, char** argv) {
         mixer.openDevice();
     }
 
-    platform::registerEmbeddedData();
     game::Hulvenor::registerClass();
     game::GameSymbols::registerAll();
     game::GameFonts::registerAll(platform::DiskFileSource::defaultRoot());
@@ -109,7 +129,12 @@ int main(int argc, char** argv) {
     while (stopRequested == 0 && !runtime.quitRequested() && (!options->frames || runtime.passes() < *options->frames)) {
         injectTaps(options->taps, runtime.passes() + 1);
         runtime.runPass();
-        if (!options->headless) waitForNextPass(next, runtime.nativeStage().frameRate());
+        double period = passSeconds(runtime.nativeStage().frameRate());
+        if (headlessClock != nullptr) {
+            headlessClock->advance(period * 1000);
+        } else {
+            waitForNextPass(next, period);
+        }
     }
 
     int status = 0;

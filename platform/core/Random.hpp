@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <random>
 
 namespace platform {
@@ -10,9 +11,11 @@ public:
     virtual double next() = 0;
 };
 
+// A seed makes every draw of a run repeatable; without one each run differs.
 class EngineRandom final : public Random {
 public:
     EngineRandom() : _engine(std::random_device{}()) {}
+    explicit EngineRandom(std::uint64_t seed) : _engine(seed) {}
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(_engine); }
 
 private:

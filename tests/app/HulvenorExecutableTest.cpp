@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/images/ImageDecoder.hpp"
+#include "tests/support/LoopbackServer.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -19,9 +20,15 @@ struct ProcessResult {
     std::string output;
 };
 
-// Runs the real executable with its stderr folded into the captured output.
-ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder, const std::string& environment = "") {
-    std::string command = environment + " HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " + arguments + " 2>&1";
+// What of the executable's streams a run captures: its stdout alone, or with the log
+// (stderr) folded in.
+enum class Capture { OutputAndLog, OutputOnly };
+
+// Runs the real executable.
+ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder, const std::string& environment = "",
+                          Capture capture = Capture::OutputAndLog) {
+    std::string command = environment + " HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " +
+                          arguments + (capture == Capture::OutputOnly ? " 2>/dev/null" : " 2>&1");
     ProcessResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -65,15 +72,37 @@ TEST(HulvenorExecutable, HeadlessScreenshotHasTheEmulatedScreensSize) {
     EXPECT_EQ(picture->height, 960);
 }
 
-TEST(HulvenorExecutable, MalformedOptionsExitTwo) {
+namespace {
+
+struct RefusedRun {
+    const char* name;
+    const char* arguments;
+    const char* message;
+};
+
+class HulvenorRefuses : public testing::TestWithParam<RefusedRun> {};
+
+std::string refusedRunName(const testing::TestParamInfo<RefusedRun>& info) { return info.param.name; }
+
+}  // namespace
+
+// Refused before anything runs: the option's own checks, and a pack or mode that the
+// game's data does not have.
+TEST_P(HulvenorRefuses, WithAMessageAndStatusTwo) {
     test::TempFolder data("exe");
-    for (const char* arguments : {"--headless --size 0x100", "--headless --size 100", "--headless --tap 1,2",
-                                  "--headless --tap a,b@3", "--screenshot x.png", "--frames -3"}) {
-        SCOPED_TRACE(arguments);
-        ProcessResult run = runHulvenor(arguments, data.path().string());
-        EXPECT_EQ(run.exitCode, 2) << run.output;
-    }
+    ProcessResult run = runHulvenor(GetParam().arguments, data.path().string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("AmbrixGameFrameworkAddon"), std::string::npos) << "nothing started: " << run.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, HulvenorRefuses,
+    testing::Values(RefusedRun{"UnknownPack", "--headless --frames 5 --round 7:easy", "no pack '7' (packs: 1, 2, 3, 4, 5, 6)"},
+                    RefusedRun{"UnknownMode", "--headless --frames 5 --round 1:extreme", "no mode 'extreme' (modes: easy, medium, hard)"},
+                    RefusedRun{"ValueMissing", "--headless --frames", "--frames is missing its value"},
+                    RefusedRun{"EmptyScreenshotPath", "--headless --frames 5 --screenshot ''", "--screenshot takes a file path, not ''"}),
+    refusedRunName);
 
 TEST(HulvenorExecutable, WithNothingToDrawOnItSaysSoAndExitsOne) {
     test::TempFolder data("exe");
@@ -97,4 +126,87 @@ TEST(HulvenorExecutable, PlaysARoundWithTapsUntilAWrongOne) {
     EXPECT_LT(at("round steps 2\n"), at("round steps 3\n"));
     EXPECT_NE(at("round over steps 3 timer 1\n"), std::string::npos) << run.output;
     EXPECT_EQ(at("round steps 4"), std::string::npos);
+}
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// One headless round of the houses pack with a tap on its first target, in a data folder
+// of its own; its printout and its last picture.
+struct PlayedRound {
+    ProcessResult run;
+    std::string picture;
+};
+
+PlayedRound playRound(const std::filesystem::path& folder, const std::string& seedOption) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / "shot.png";
+    ProcessResult run = runHulvenor("--headless --frames 200 --round 1:easy --tap 288,980@150 " + seedOption +
+                                        " --screenshot '" + shot.string() + "'",
+                                    folder.string(), "", Capture::OutputOnly);
+    return {run, fileBytes(shot)};
+}
+
+// Every variable through which the transfer library finds a proxy, pointed at `proxy`.
+std::string proxyEnvironment(const std::string& proxy) {
+    std::string environment = "no_proxy= NO_PROXY=";
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        environment += std::string(" ") + name + "='" + proxy + "'";
+    return environment;
+}
+
+}  // namespace
+
+// Headless runs draw from a fixed seed unless told otherwise: the same taps give the same
+// printout and the same picture to the byte, and another seed lays out another field.
+TEST(HulvenorExecutable, AHeadlessRunRepeatsAndAnotherSeedChangesTheField) {
+    test::TempFolder data("exe");
+    PlayedRound first = playRound(data.path() / "first", "");
+    PlayedRound again = playRound(data.path() / "again", "");
+    PlayedRound other = playRound(data.path() / "other", "--seed 12345");
+    ASSERT_EQ(first.run.exitCode, 0);
+    ASSERT_NE(first.run.output.find("round steps 1\n"), std::string::npos) << "the tap hits: " << first.run.output;
+    ASSERT_FALSE(first.picture.empty());
+    EXPECT_EQ(again.run.output, first.run.output);
+    EXPECT_TRUE(again.picture == first.picture) << "the pictures differ";
+    ASSERT_FALSE(other.picture.empty());
+    EXPECT_FALSE(other.picture == first.picture) << "another seed, the same picture";
+}
+
+// A headless run fetches the service lists at the addresses given to it.
+TEST(HulvenorExecutable, AHeadlessRunFetchesTheGivenAddresses) {
+    test::TempFolder data("exe");
+    test::LoopbackServer server;
+    ASSERT_TRUE(server.running());
+    server.route("/games.xml", {200, "<games/>", {}, ""});
+    server.route("/promo/com.vortaline.hulvenor.xml", {200, "<promo/>", {}, ""});
+    const std::string environment = "HULVENOR_MORE_GAMES_URL='" + server.url("/games.xml") + "' HULVENOR_PROMO_URL='" +
+                                    server.url("/promo/{app}.xml") + "'";
+    ProcessResult run = runHulvenor("--headless --frames 120", data.path().string(), environment);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(server.hits("/games.xml"), 1u) << run.output;
+    EXPECT_EQ(server.hits("/promo/com.vortaline.hulvenor.xml"), 1u) << run.output;
+    EXPECT_EQ(server.requests(), 2u);
+}
+
+// Without given addresses a headless run starts no transfer, so it looks up no host
+// either: a loopback trap that every proxy variable names hears nothing, though it hears
+// the same run as soon as an address is given.
+TEST(HulvenorExecutable, AHeadlessRunWithoutGivenAddressesContactsNoHost) {
+    test::TempFolder data("exe");
+    test::LoopbackServer trap;
+    ASSERT_TRUE(trap.running());
+    const std::string environment = proxyEnvironment(trap.url(""));
+    ProcessResult quiet = runHulvenor("--headless --frames 120", data.path().string(), environment);
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(trap.requests(), 0u) << quiet.output;
+
+    ProcessResult given = runHulvenor("--headless --frames 120", data.path().string(),
+                                      environment + " HULVENOR_MORE_GAMES_URL=http://more-games.invalid/games.xml");
+    ASSERT_EQ(given.exitCode, 0) << given.output;
+    EXPECT_EQ(trap.requests(), 1u) << given.output;
 }

@@ -32,6 +32,7 @@ struct LoopbackServer::Impl {
     bool stopping = false;
     std::map<std::string, Route> routes;
     std::map<std::string, std::size_t> hits;
+    std::size_t requests = 0;
 
     void answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
@@ -58,6 +59,13 @@ LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
     impl.server.set_keep_alive_max_count(1);
     impl.server.set_read_timeout(2, 0);
     impl.server.set_write_timeout(2, 0);
+    // Counted before routing, so requests of any method and target count, those of a
+    // client that takes the server for its proxy included.
+    impl.server.set_pre_routing_handler([&impl](const httplib::Request&, httplib::Response&) {
+        std::lock_guard lock(impl.mutex);
+        ++impl.requests;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     impl.server.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.answer(request, response);
     });
@@ -97,6 +105,10 @@ std::size_t LoopbackServer::hits(const std::string& path) const {
     return found == _impl->hits.end() ? 0 : found->second;
 }
 
+std::size_t LoopbackServer::requests() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->requests;
+}
 
 std::string LoopbackServer::url(const std::string& path) const {
     return "http://" + std::string(kLoopback) + ":" + std::to_string(port()) + path;

@@ -32,6 +32,8 @@ public:
 
     // Requests that reached the handler of `path` so far.
     std::size_t hits(const std::string& path) const;
+    // Every request that reached the server so far, whatever its method, target or route.
+    std::size_t requests() const;
 
 private:
     struct Impl;

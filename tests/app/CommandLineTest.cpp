@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.hpp"
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> list;
+    for (std::string word; stream >> word;) list.push_back(word == "''" ? "" : word);
+    return list;
+}
+
+struct RefusedLine {
+    const char* name;
+    const char* line;  // '' stands for an empty argument
+    const char* message;
+};
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedLine> {};
+
+std::string refusedName(const testing::TestParamInfo<RefusedLine>& info) { return info.param.name; }
+
+}  // namespace
+
+TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
+    std::string error;
+    EXPECT_FALSE(app::parseCommandLine(words(GetParam().line), error).has_value());
+    EXPECT_EQ(error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedCommandLine,
+    testing::Values(
+        RefusedLine{"UnknownOption", "--headless --bogus", "unknown option '--bogus'"},
+        RefusedLine{"ValueMissingAtTheEnd", "--headless --frames", "--frames is missing its value, a whole number"},
+        RefusedLine{"ValueMissingBeforeAnotherOption", "--screenshot --headless",
+                    "--screenshot is missing its value, a file path"},
+        RefusedLine{"EmptyScreenshotPath", "--headless --screenshot ''", "--screenshot takes a file path, not ''"},
+        RefusedLine{"NegativeFrames", "--frames -3", "--frames takes a whole number, not '-3'"},
+        RefusedLine{"SizeWithAZeroSide", "--size 0x100", "--size takes WIDTHxHEIGHT in pixels, not '0x100'"},
+        RefusedLine{"SizeWithoutCross", "--size 100", "--size takes WIDTHxHEIGHT in pixels, not '100'"},
+        RefusedLine{"TapWithoutFrame", "--tap 1,2", "--tap takes X,Y@FRAME, not '1,2'"},
+        RefusedLine{"TapWithWords", "--tap a,b@3", "--tap takes X,Y@FRAME, not 'a,b@3'"},
+        RefusedLine{"RoundWithoutMode", "--round 1:", "--round takes PACK:MODE, as 1:easy, not '1:'"},
+        RefusedLine{"NegativeSeed", "--seed -1", "--seed takes a whole number or 'random', not '-1'"},
+        RefusedLine{"SeedAsWord", "--seed lucky", "--seed takes a whole number or 'random', not 'lucky'"}),
+    refusedName);
+
+// Screenshots and taps no longer need --headless; values land where they belong.
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto options = app::parseCommandLine(
+        words("--frames 30 --size 540x960 --tap 1.5,2@3 --tap 4,5@6 --screenshot shot.png --round 2:hard --seed 42"), error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->frames, 30u);
+    EXPECT_EQ(options->screenWidth, 540);
+    EXPECT_EQ(options->screenHeight, 960);
+    ASSERT_EQ(options->taps.size(), 2u);
+    EXPECT_DOUBLE_EQ(options->taps[0].x, 1.5);
+    EXPECT_DOUBLE_EQ(options->taps[1].y, 5);
+    EXPECT_EQ(options->taps[1].frame, 6u);
+    EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->roundPack, "2");
+    EXPECT_EQ(options->roundMode, "hard");
+    EXPECT_EQ(options->seed, 42u);
+}
+
+namespace {
+
+struct SeedLine {
+    const char* name;
+    const char* line;
+    std::optional<std::uint64_t> seed;
+};
+
+class RunSeed : public testing::TestWithParam<SeedLine> {};
+
+std::string seedName(const testing::TestParamInfo<SeedLine>& info) { return info.param.name; }
+
+}  // namespace
+
+TEST_P(RunSeed, FollowsTheOptionsAndTheKindOfRun) {
+    std::string error;
+    auto options = app::parseCommandLine(words(GetParam().line), error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(app::runSeed(*options), GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RunSeed,
+    testing::Values(SeedLine{"HeadlessWithoutSeedIsFixed", "--headless", app::HEADLESS_SEED},
+                    SeedLine{"HeadlessWithSeed", "--headless --seed 7", 7u},
+                    SeedLine{"HeadlessAskingForRandom", "--headless --seed random", std::nullopt},
+                    SeedLine{"LastSeedOptionWins", "--headless --seed random --seed 9", 9u},
+                    SeedLine{"WindowIsRandom", "", std::nullopt},
+                    SeedLine{"WindowWithSeed", "--seed 0", 0u}),
+    seedName);
