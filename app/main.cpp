@@ -50,6 +50,20 @@ std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
     return platform::WindowScreen::open("Hulvenor", size.width, size.height);
 }
 
+// Fixes the seed of the run. A headless run also keeps its own time, one frame per pass,
+// so it plays out the same on every machine, and reaches outside services only at the
+// addresses it was given. Hands back that clock; nullptr for a window.
+platform::SteppedClock* prepareRun(const app::Options& options) {
+    auto& runtime = platform::Runtime::instance();
+    if (auto seed = app::runSeed(options)) runtime.setRandom(std::make_unique<platform::EngineRandom>(*seed));
+    if (!options.headless) return nullptr;
+    auto clock = std::make_unique<platform::SteppedClock>();
+    platform::SteppedClock* headlessClock = clock.get();
+    runtime.setClock(std::move(clock));
+    ambrix::ServiceAddresses::instance().setBuiltInAllowed(false);
+    return headlessClock;
+}
+
 // Scripted taps: pressed on their pass, released on the next, as the mouse (touch 0).
 void injectTaps(const std::vector<app::ScriptedTap>& taps, std::uint64_t pass) {
     auto* renderer = platform::Runtime::instance().renderer();
@@ -88,16 +102,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, requestStop);
 
     auto& runtime = platform::Runtime::instance();
-    if (auto seed = app::runSeed(*options)) runtime.setRandom(std::make_unique<platform::EngineRandom>(*seed));
-    // A headless run keeps its own time, one frame per pass, so it plays out the same on
-    // every machine; it reaches outside services only at addresses it was given.
-    platform::SteppedClock* headlessClock = nullptr;
-    if (options->headless) {
-        auto clock = std::make_unique<platform::SteppedClock>();
-        headlessClock = clock.get();
-        runtime.setClock(std::move(clock));
-        ambrix::ServiceAddresses::instance().setBuiltInAllowed(false);
-    }
+    platform::SteppedClock* headlessClock = prepareRun(*options);
     auto screen = openScreen(*options);
     if (!screen) {
         std::fprintf(stderr, "%s: nothing can draw here: no window and no renderer could be made\n", argv[0]);

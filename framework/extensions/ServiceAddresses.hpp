@@ -18,8 +18,8 @@ public:
 
     // The environment variable that replaces the service's address.
     static const char* environmentName(Service service);
-    // The address the release build talks to. A "{time}" or "{app}" in an address, given
-    // or built-in, is filled in by the service's module.
+    // The address the release build talks to. A "{time}" (more-games list) or "{app}"
+    // (promotion settings) in an address, given or built-in, is filled in where it is used.
     static const char* builtIn(Service service);
 
     void setBuiltInAllowed(bool allowed) { _builtInAllowed = allowed; }
