@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/audio/SoundLibrary.hpp"
+#include "platform/loop/WorkerPool.hpp"
 
 namespace {
 
@@ -26,18 +30,53 @@ std::string noteLibrary() {
     return audio::SoundLibrary::write(entries);
 }
 
-}  // namespace
+// The game's own sound library from the generated asset tree beside the benchmark's
+// folder; empty when the tree is not built.
+std::string gameLibrary() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::ifstream in(exe.parent_path().parent_path() / "assets" / "dep" / "snd" / "media", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
-// Reading (checking and decoding every entry of) the note library, as the media store
-// does once at start-up. Reported per read in milliseconds.
-static void BM_SoundLibraryRead72Notes(benchmark::State& state) {
-    const std::string bytes = noteLibrary();
+void readLibrary(benchmark::State& state, const std::string& bytes) {
+    platform::WorkerPool workers(static_cast<std::size_t>(state.range(0)));
     std::string error;
+    std::size_t decodedBytes = 0;
     for (auto _ : state) {
-        auto sounds = audio::SoundLibrary::read(bytes, error);
-        if (!sounds || sounds->size() != 72) state.SkipWithError(error.c_str());
+        auto sounds = audio::SoundLibrary::read(bytes, workers, error);
+        if (!sounds) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        decodedBytes = 0;
+        for (const auto& [name, sound] : *sounds) decodedBytes += sound->bytes();
         benchmark::DoNotOptimize(sounds);
     }
     state.counters["library_kB"] = static_cast<double>(bytes.size()) / 1024.0;
+    state.counters["decoded_MB"] = static_cast<double>(decodedBytes) / (1024.0 * 1024.0);
+    state.counters["threads"] = static_cast<double>(workers.threadCount());
 }
-BENCHMARK(BM_SoundLibraryRead72Notes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Reading (checking and decoding every entry of) the note library, as the media store
+// does once at start-up, on a pool of `threads` workers (0: one per core, as the game
+// runs it). Reported per read in milliseconds, with the bytes the decoded sounds hold.
+static void BM_SoundLibraryRead72Notes(benchmark::State& state) {
+    readLibrary(state, noteLibrary());
+}
+BENCHMARK(BM_SoundLibraryRead72Notes)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same for the game's library (music, notes and effects) as the executable loads it.
+static void BM_SoundLibraryReadGameLibrary(benchmark::State& state) {
+    const std::string bytes = gameLibrary();
+    if (bytes.empty()) {
+        state.SkipWithError("no generated sound library (is the asset tree built?)");
+        return;
+    }
+    readLibrary(state, bytes);
+}
+BENCHMARK(BM_SoundLibraryReadGameLibrary)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

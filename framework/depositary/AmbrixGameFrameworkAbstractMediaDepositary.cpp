@@ -54,7 +54,7 @@ void AmbrixGameFrameworkAbstractMediaDepositary::ini() {
 
 void AmbrixGameFrameworkAbstractMediaDepositary::takeLibrary(const std::string& bytes) {
     std::string error;
-    auto sounds = audio::SoundLibrary::read(bytes, error);
+    auto sounds = audio::SoundLibrary::read(bytes, platform::Runtime::instance().workers(), error);
     if (!sounds) {
         failLoading(error);
         return;

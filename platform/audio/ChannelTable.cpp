@@ -209,7 +209,7 @@ void ChannelTable::mix(float* out, std::size_t frames) {
             published.endedGeneration.store(_voiceGenerations[slot], std::memory_order_release);
         }
     }
-    for (std::size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    _limiter.process(out, frames);
     _mixedFrames += frames;
 }
 

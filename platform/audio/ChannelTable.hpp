@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/MasterLimiter.hpp"
 #include "platform/audio/SoundBuffer.hpp"
 #include "platform/audio/Voice.hpp"
 
@@ -107,6 +108,7 @@ private:
     std::array<Voice, CHANNELS> _voices;
     std::array<std::uint32_t, CHANNELS> _voiceGenerations{};
     std::uint64_t _mixedFrames = 0;
+    MasterLimiter _limiter;
 };
 
 }  // namespace audio

@@ -13,7 +13,7 @@
 namespace audio {
 
 // The software mixer: CHANNELS channels of decoded sounds summed into stereo float at
-// SoundBuffer::RATE, clamped to [-1, 1].
+// SoundBuffer::RATE, through the master limiter, so the output stays below full scale.
 //
 // Threads: the main thread starts, stops and sets levels through the channel table's
 // mailbox, a short critical section per change. The mixing thread (the SDL callback)

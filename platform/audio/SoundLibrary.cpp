@@ -1,5 +1,7 @@
 #include "platform/audio/SoundLibrary.hpp"
 
+#include <algorithm>
+#include <future>
 #include <set>
 
 namespace audio {
@@ -120,18 +122,40 @@ std::optional<std::vector<IndexEntry>> readIndex(std::string_view bytes, std::st
 }  // namespace
 
 std::optional<std::map<std::string, std::shared_ptr<const SoundBuffer>>> SoundLibrary::read(std::string_view bytes,
+                                                                                            platform::WorkerPool& workers,
                                                                                             std::string& error) {
     auto index = readIndex(bytes, error);
     if (!index) return std::nullopt;
-    std::map<std::string, std::shared_ptr<const SoundBuffer>> sounds;
-    for (const IndexEntry& entry : *index) {
+    struct Decoded {
+        std::shared_ptr<const SoundBuffer> sound;
         std::string why;
-        auto sound = VorbisCodec::decode(bytes.substr(entry.offset, entry.size), why);
-        if (!sound) {
-            error = "entry '" + entry.name + "' does not decode (" + why + ")";
+    };
+    // Every entry decodes on its own worker, the longest first so none is left to finish
+    // alone. The jobs read `bytes`, so all of them are waited for before this returns.
+    std::vector<std::size_t> order(index->size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return (*index)[a].size > (*index)[b].size; });
+    std::vector<std::future<Decoded>> decoding(index->size());
+    for (std::size_t i : order) {
+        const std::string_view stream = bytes.substr((*index)[i].offset, (*index)[i].size);
+        decoding[i] = workers.submit([stream] {
+            Decoded result;
+            result.sound = VorbisCodec::decode(stream, result.why);
+            return result;
+        });
+    }
+    std::vector<Decoded> results;
+    results.reserve(decoding.size());
+    for (auto& job : decoding) results.push_back(job.get());
+    // The first entry of the index that fails names the fault, as when read one by one.
+    std::map<std::string, std::shared_ptr<const SoundBuffer>> sounds;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const IndexEntry& entry = (*index)[i];
+        if (!results[i].sound) {
+            error = "entry '" + entry.name + "' does not decode (" + results[i].why + ")";
             return std::nullopt;
         }
-        sounds.emplace(entry.name, std::move(sound));
+        sounds.emplace(entry.name, std::move(results[i].sound));
     }
     return sounds;
 }

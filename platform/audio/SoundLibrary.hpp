@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/SoundBuffer.hpp"
+#include "platform/loop/WorkerPool.hpp"
 
 namespace audio {
 
@@ -32,15 +33,17 @@ public:
         std::string oggVorbis;  // the encoded stream
     };
 
-    // Reads the index and decodes every sound. Nothing (and `error` says why) for a bad file.
+    // Reads the index and decodes every sound, the sounds in parallel on `workers`; it
+    // returns once all are decoded. Nothing (and `error` says why) for a bad file.
     static std::optional<std::map<std::string, std::shared_ptr<const SoundBuffer>>> read(std::string_view bytes,
+                                                                                         platform::WorkerPool& workers,
                                                                                          std::string& error);
     // Writes a library of already-encoded entries (names must be unique and 1..255 bytes).
     static std::string write(const std::vector<Entry>& entries);
 };
 
-// Ogg Vorbis through libvorbis: decoding at load time, encoding for the asset generator
-// and the tests.
+// Ogg Vorbis through libvorbis: decoding at load time (to 16-bit samples, the stream's
+// own channels), encoding for the asset generator and the tests.
 class VorbisCodec {
 public:
     // Nothing for bytes that are not a complete Ogg Vorbis stream of 1 or 2 channels.

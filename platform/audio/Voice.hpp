@@ -33,6 +33,9 @@ public:
     std::optional<std::size_t> mixInto(float* out, std::size_t frames);
 
 private:
+    // Adds `run` frames from the play head on; the sound has them.
+    void addFrames(float* to, std::size_t run) const;
+
     const SoundBuffer* _sound = nullptr;
     std::uint32_t _frame = 0;
     std::uint32_t _startFrame = 0;

@@ -2,10 +2,10 @@
 
 #include <vorbis/codec.h>
 #include <vorbis/vorbisenc.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace audio {
@@ -19,91 +19,126 @@ constexpr long MAX_RATE = 192000;
 constexpr int BLOCK = 1024;
 constexpr int STREAM_SERIAL = 0x48534c42;
 
-// The bytes vorbisfile reads from: a view and a read position.
-struct Cursor {
-    std::string_view bytes;
-    std::size_t position = 0;
-};
-
-std::size_t readCursor(void* into, std::size_t size, std::size_t count, void* source) {
-    auto& cursor = *static_cast<Cursor*>(source);
-    if (size == 0) return 0;
-    const std::size_t items = std::min(count, (cursor.bytes.size() - cursor.position) / size);
-    std::memcpy(into, cursor.bytes.data() + cursor.position, items * size);
-    cursor.position += items * size;
-    return items;
-}
-
-int seekCursor(void* source, ogg_int64_t offset, int whence) {
-    auto& cursor = *static_cast<Cursor*>(source);
-    const auto size = static_cast<ogg_int64_t>(cursor.bytes.size());
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(cursor.position);
-    if (whence == SEEK_END) base = size;
-    // Both are within 0..size, so the sum cannot overflow for any offset that lands inside.
-    if (offset < -base || offset > size - base) return -1;
-    cursor.position = static_cast<std::size_t>(base + offset);
-    return 0;
-}
-
-long tellCursor(void* source) { return static_cast<long>(static_cast<Cursor*>(source)->position); }
-
-// Whether the bytes are whole Ogg pages of one logical stream, numbered without a gap, the
-// last of which ends the stream: vorbisfile quietly stops at a cut and takes a missing
-// first audio page for a stream joined late, so a damaged file would otherwise pass.
-bool wholeOggStream(std::string_view bytes) {
-    ogg_sync_state sync;
-    ogg_sync_init(&sync);
+// The pages of a stream, checked: whole Ogg pages of one logical stream, numbered
+// without a gap, the last of which ends the stream. They point into `sync`'s buffer.
+// A cut, a missing page or bytes after the end refuse the stream, so a damaged file never
+// plays in part.
+bool wholeOggStream(ogg_sync_state& sync, std::string_view bytes, std::vector<ogg_page>& pages) {
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
-    bool whole = buffer != nullptr;
-    if (whole) {
-        std::memcpy(buffer, bytes.data(), bytes.size());
-        ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
-    }
+    if (buffer == nullptr) return false;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
     bool ended = false;
-    long pages = 0;
-    int serial = 0;
     ogg_page page{};
-    while (whole) {
+    for (;;) {
         const int result = ogg_sync_pageout(&sync, &page);
         if (result == 0) break;  // nothing left, or a partial page
-        const bool first = pages == 0;
+        const bool first = pages.empty();
         // A negative result (bytes skipped) leaves `page` unset: it is not read then.
-        whole = result > 0 && !ended && ogg_page_pageno(&page) == pages && (ogg_page_bos(&page) != 0) == first &&
-                (first || ogg_page_serialno(&page) == serial);
-        if (whole) {
-            serial = ogg_page_serialno(&page);
-            ended = ogg_page_eos(&page) != 0;
-            ++pages;
-        }
+        const bool whole = result > 0 && !ended && ogg_page_pageno(&page) == static_cast<long>(pages.size()) &&
+                           (ogg_page_bos(&page) != 0) == first &&
+                           (first || ogg_page_serialno(&page) == ogg_page_serialno(&pages.front()));
+        if (!whole) return false;
+        ended = ogg_page_eos(&page) != 0;
+        pages.push_back(page);
     }
     // Bytes still held by the sync layer are an unfinished page.
-    const bool consumed = sync.fill == sync.returned;
-    ogg_sync_clear(&sync);
-    return whole && ended && consumed;
+    return ended && sync.fill == sync.returned;
 }
 
-// Decodes an opened file to interleaved floats; false (with `error`) for a broken stream.
-bool readAll(OggVorbis_File& file, int channels, std::int64_t maxFrames, std::vector<float>& samples, std::string& error) {
-    std::int64_t frames = 0;
-    int link = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        const long got = ov_read_float(&file, &pcm, BLOCK, &link);
-        if (got == 0) break;
-        if (got < 0) {
-            error = "the stream is damaged";
-            return false;
-        }
-        frames += got;
-        if (frames > maxFrames) {
-            error = "the stream is longer than " + std::to_string(MAX_SECONDS) + " seconds";
-            return false;
-        }
-        for (long i = 0; i < got; ++i)
-            for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
+// libvorbis's decoder state for one stream, released on every way out.
+struct Decoder {
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_dsp_state dsp{};
+    vorbis_block block{};
+    bool synthesising = false;
+
+    Decoder() {
+        vorbis_info_init(&info);
+        vorbis_comment_init(&comment);
     }
-    return true;
+    ~Decoder() {
+        if (synthesising) {
+            vorbis_block_clear(&block);
+            vorbis_dsp_clear(&dsp);
+        }
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
+// Appends the decoded frames as interleaved 16-bit samples, rounded and clipped as
+// libvorbis's own 16-bit output does.
+void takePcm(Decoder& decoder, std::vector<std::int16_t>& samples) {
+    float** pcm = nullptr;
+    const int channels = decoder.info.channels;
+    for (int got; (got = vorbis_synthesis_pcmout(&decoder.dsp, &pcm)) > 0;) {
+        const std::size_t at = samples.size();
+        samples.resize(at + static_cast<std::size_t>(got) * static_cast<std::size_t>(channels));
+        std::int16_t* to = samples.data() + at;
+        for (int i = 0; i < got; ++i)
+            for (int c = 0; c < channels; ++c)
+                *to++ = static_cast<std::int16_t>(std::clamp(std::lrint(pcm[c][i] * 32768.0f), -32768l, 32767l));
+        vorbis_synthesis_read(&decoder.dsp, got);
+    }
+}
+
+// Decodes the checked pages; false (with `error`) for a stream that is not one we play.
+bool decodePages(const std::vector<ogg_page>& pages, Decoder& decoder, std::vector<std::int16_t>& samples,
+                 std::string& error) {
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, ogg_page_serialno(&pages.front()));
+    int headers = 0;
+    bool fine = true;
+    for (std::size_t p = 0; fine && p < pages.size(); ++p) {
+        ogg_page page = pages[p];
+        ogg_stream_pagein(&stream, &page);
+        ogg_packet packet;
+        for (int result; fine && (result = ogg_stream_packetout(&stream, &packet)) != 0;) {
+            if (result < 0) {
+                error = "the stream is damaged";
+                fine = false;
+            } else if (headers < 3) {
+                if (vorbis_synthesis_headerin(&decoder.info, &decoder.comment, &packet) != 0) {
+                    error = "not an Ogg Vorbis stream";
+                    fine = false;
+                } else if (++headers == 3) {
+                    if (decoder.info.channels != 1 && decoder.info.channels != 2) {
+                        error = "only mono and stereo sounds are played";
+                        fine = false;
+                    } else if (decoder.info.rate < 1 || decoder.info.rate > MAX_RATE) {
+                        error = "unsupported sample rate " + std::to_string(decoder.info.rate);
+                        fine = false;
+                    } else {
+                        vorbis_synthesis_init(&decoder.dsp, &decoder.info);
+                        vorbis_block_init(&decoder.dsp, &decoder.block);
+                        decoder.synthesising = true;
+                        // The last page's position is the length: one allocation for the samples.
+                        const ogg_int64_t length = std::min<ogg_int64_t>(ogg_page_granulepos(&pages.back()),
+                                                                         MAX_SECONDS * decoder.info.rate);
+                        if (length > 0) samples.reserve(static_cast<std::size_t>(length) * static_cast<std::size_t>(decoder.info.channels));
+                    }
+                }
+            } else if (vorbis_synthesis(&decoder.block, &packet) == 0) {
+                // A packet that is not audio is skipped, as players do.
+                vorbis_synthesis_blockin(&decoder.dsp, &decoder.block);
+                takePcm(decoder, samples);
+                if (samples.size() > static_cast<std::size_t>(MAX_SECONDS * decoder.info.rate * decoder.info.channels)) {
+                    error = "the stream is longer than " + std::to_string(MAX_SECONDS) + " seconds";
+                    fine = false;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&stream);
+    if (fine && headers < 3) {
+        error = "not an Ogg Vorbis stream";
+        fine = false;
+    }
+    return fine;
 }
 
 // Appends every page the stream has ready (all of them when `flush`).
@@ -131,32 +166,20 @@ void drainBlocks(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& s
 }  // namespace
 
 std::shared_ptr<const SoundBuffer> VorbisCodec::decode(std::string_view oggVorbis, std::string& error) {
-    if (!wholeOggStream(oggVorbis)) {
-        error = "not a complete Ogg stream";
-        return nullptr;
-    }
-    Cursor cursor{oggVorbis};
-    const ov_callbacks callbacks{readCursor, seekCursor, nullptr, tellCursor};
-    OggVorbis_File file;
-    if (ov_open_callbacks(&cursor, &file, nullptr, 0, callbacks) != 0) {
-        error = "not an Ogg Vorbis stream";
-        return nullptr;
-    }
-    const vorbis_info* info = ov_info(&file, -1);
-    std::vector<float> samples;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    std::vector<ogg_page> pages;
+    std::vector<std::int16_t> samples;
+    Decoder decoder;
     bool decoded = false;
-    if (info == nullptr || (info->channels != 1 && info->channels != 2)) {
-        error = "only mono and stereo sounds are played";
-    } else if (info->rate < 1 || info->rate > MAX_RATE) {
-        error = "unsupported sample rate " + std::to_string(info->rate);
+    if (!wholeOggStream(sync, oggVorbis, pages)) {
+        error = "not a complete Ogg stream";
     } else {
-        decoded = readAll(file, info->channels, MAX_SECONDS * info->rate, samples, error);
+        decoded = decodePages(pages, decoder, samples, error);
     }
-    const int channels = info != nullptr ? info->channels : 0;
-    const int rate = info != nullptr ? static_cast<int>(info->rate) : 0;
-    ov_clear(&file);
+    ogg_sync_clear(&sync);
     if (!decoded) return nullptr;
-    return SoundBuffer::fromSamples(samples, channels, rate);
+    return SoundBuffer::fromPcm16(std::move(samples), decoder.info.channels, static_cast<int>(decoder.info.rate));
 }
 
 std::string VorbisCodec::encode(const std::vector<float>& samples, int channels, int sampleRate, float quality) {

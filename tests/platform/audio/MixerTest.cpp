@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -87,7 +89,7 @@ TEST_F(MixerTest, VolumeAndPanSetTheSideLevels) {
     }
 }
 
-TEST_F(MixerTest, StereoSidesStayApartAndMonoFeedsBoth) {
+TEST_F(MixerTest, StereoSidesStayApartAndMonoFeedsBothInEitherSampleFormat) {
     mixer.play(SoundBuffer::fromSamples(std::vector<float>{0.1f, -0.2f, 0.3f, -0.4f}, 2, SoundBuffer::RATE));
     recorder.mixFrames(3);
     EXPECT_FLOAT_EQ(recorder.left(0), 0.1f);
@@ -95,6 +97,14 @@ TEST_F(MixerTest, StereoSidesStayApartAndMonoFeedsBoth) {
     EXPECT_FLOAT_EQ(recorder.left(1), 0.3f);
     EXPECT_FLOAT_EQ(recorder.right(1), -0.4f);
     expectFrames(2, 3, 0, 0);
+
+    recorder.clear();
+    mixer.play(SoundBuffer::fromPcm16({16384, -8192, 4096, 32767}, 2, SoundBuffer::RATE), 0, 1, 0.5);
+    recorder.mixFrames(2);
+    EXPECT_FLOAT_EQ(recorder.left(0), 0.25f);
+    EXPECT_FLOAT_EQ(recorder.right(0), -0.125f);
+    EXPECT_FLOAT_EQ(recorder.left(1), 0.0625f);
+    EXPECT_FLOAT_EQ(recorder.right(1), 32767 / 65536.0f);
 
     recorder.clear();
     mixer.play(ramp(5), 0, 1, 1, 0.5);
@@ -105,14 +115,46 @@ TEST_F(MixerTest, StereoSidesStayApartAndMonoFeedsBoth) {
     }
 }
 
-TEST_F(MixerTest, ChannelsSumAndTheOutputClampsToUnity) {
-    mixer.play(constant(0.5f, -0.75f, 100));
-    mixer.play(constant(0.25f, -0.75f, 100));
+TEST_F(MixerTest, ChannelsSum) {
+    mixer.play(constant(0.5f, -0.25f, 100));
+    mixer.play(constant(0.25f, -0.5f, 100));
     recorder.mixFrames(4);
-    expectFrames(0, 4, 0.75f, -1.0f);
-    mixer.play(constant(0.5f, 1.0f, 100));
-    recorder.mixFrames(4);
-    expectFrames(4, 8, 1.0f, -0.5f);
+    expectFrames(0, 4, 0.75f, -0.75f);
+}
+
+// Six notes at the library's loudest level (-1.5 dB), struck together in phase, sum to
+// about five times full scale; the master limiter keeps every sample below it, keeps the
+// chord loud, and lets a lone note through untouched, also once a chord has passed.
+TEST_F(MixerTest, LoudChordsStayBelowFullScaleAndALoneNoteIsUntouched) {
+    auto note = [](double hz) {
+        std::vector<std::int16_t> samples(SoundBuffer::RATE / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(std::lrint(27500 * std::cos(2 * std::numbers::pi * hz * static_cast<double>(i) / SoundBuffer::RATE)));
+        return SoundBuffer::fromPcm16(std::move(samples), 1, SoundBuffer::RATE);
+    };
+    const auto lone = note(440);
+    auto expectUntouched = [&] {
+        recorder.clear();
+        mixer.play(lone);
+        for (int block = 0; block < 200; ++block) recorder.mixFrames(128);
+        for (std::uint32_t i = 0; i < lone->frames(); ++i) {
+            ASSERT_EQ(recorder.left(i), lone->sample(i, 0)) << "frame " << i;
+            ASSERT_EQ(recorder.right(i), lone->sample(i, 1)) << "frame " << i;
+        }
+    };
+    expectUntouched();
+
+    recorder.clear();
+    for (double hz : {261.63, 329.63, 392.0, 523.25, 659.25, 783.99}) mixer.play(note(hz));
+    for (int block = 0; block < 200; ++block) recorder.mixFrames(128);
+    float peak = 0;
+    for (std::size_t i = 0; i < recorder.frames(); ++i) peak = std::max({peak, std::fabs(recorder.left(i)), std::fabs(recorder.right(i))});
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.85f) << "limited, not muted";
+
+    recorder.mixMs(1000);  // the limiter's gain is back at 1
+    runPass();
+    expectUntouched();
 }
 
 // Every play runs from the start position to the end; the completion comes once, on the

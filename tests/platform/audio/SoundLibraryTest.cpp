@@ -32,13 +32,12 @@ std::vector<float> sine(double hz, int rate, double seconds, int channels = 1) {
 
 // Sign changes of one side over the middle of the sound (the codec's edges smear).
 std::size_t zeroCrossings(const SoundBuffer& sound, int side) {
-    const auto stereo = sound.stereo();
     const std::size_t from = sound.frames() / 10;
     const std::size_t to = sound.frames() - sound.frames() / 10;
     std::size_t crossings = 0;
     for (std::size_t i = from + 1; i < to; ++i) {
-        const float a = stereo[2 * (i - 1) + static_cast<std::size_t>(side)];
-        const float b = stereo[2 * i + static_cast<std::size_t>(side)];
+        const float a = sound.sample(static_cast<std::uint32_t>(i - 1), side);
+        const float b = sound.sample(static_cast<std::uint32_t>(i), side);
         if ((a < 0) != (b < 0)) ++crossings;
     }
     return crossings;
@@ -87,6 +86,7 @@ class SoundLibraryTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(note.empty()); }
     const std::string note = VorbisCodec::encode(noisyNote(), 1, 44100);
+    platform::WorkerPool workers{4};
 };
 
 }  // namespace
@@ -111,13 +111,16 @@ TEST(VorbisCodec, RoundTripKeepsLengthAndPitch) {
         // 440 Hz crosses zero 880 times a second; 80% of the second is counted.
         EXPECT_NEAR(static_cast<double>(zeroCrossings(*sound, 0)), 880 * 0.8, 8);
         EXPECT_NEAR(static_cast<double>(zeroCrossings(*sound, 1)), 880 * 0.8, 8);
-        // Stereo keeps its sides apart: the right one is at half level.
-        const auto stereo = sound->stereo();
+        // Kept as decoded: 16-bit, mono as one channel. Stereo keeps its sides apart: the
+        // right one is at half level.
+        EXPECT_EQ(sound->channels(), c.channels);
+        EXPECT_EQ(sound->pcm16().size(), static_cast<std::size_t>(c.channels) * sound->frames());
+        EXPECT_TRUE(sound->float32().empty());
         double left = 0;
         double right = 0;
-        for (std::size_t i = 0; i < sound->frames(); ++i) {
-            left += std::abs(stereo[2 * i]);
-            right += std::abs(stereo[2 * i + 1]);
+        for (std::uint32_t i = 0; i < sound->frames(); ++i) {
+            left += std::abs(sound->sample(i, 0));
+            right += std::abs(sound->sample(i, 1));
         }
         EXPECT_NEAR(right / left, c.channels == 2 ? 0.5 : 1.0, 0.05);
     }
@@ -158,7 +161,7 @@ TEST_F(SoundLibraryTest, WriteThenReadGivesEveryEntry) {
     EXPECT_EQ(bytes.substr(bytes.size() - wide.size()), wide);
 
     std::string error;
-    auto sounds = SoundLibrary::read(bytes, error);
+    auto sounds = SoundLibrary::read(bytes, workers, error);
     ASSERT_TRUE(sounds.has_value()) << error;
     ASSERT_EQ(sounds->size(), 3u);
     EXPECT_NEAR(sounds->at("AssetGateOpen")->frames(), 44100, 2048);
@@ -166,7 +169,7 @@ TEST_F(SoundLibraryTest, WriteThenReadGivesEveryEntry) {
     EXPECT_NEAR(sounds->at("Ёлка")->frames(), 22050, 2048);
     EXPECT_NEAR(static_cast<double>(zeroCrossings(*sounds->at("AssetMiss"), 0)), 220 * 0.8, 4);
 
-    auto none = SoundLibrary::read(SoundLibrary::write({}), error);
+    auto none = SoundLibrary::read(SoundLibrary::write({}), workers, error);
     ASSERT_TRUE(none.has_value()) << error;
     EXPECT_TRUE(none->empty());
 }
@@ -234,13 +237,17 @@ TEST_F(SoundLibraryTest, RefusesMalformedLibraries) {
          "entry 'AssetMiss' does not decode"},
         {"second entry broken", [&] { return SoundLibrary::write({{"AssetMiss", note}, {"AssetHit", "OggS"}}); },
          "entry 'AssetHit' does not decode"},
+        // The small one fails first on its worker; the index order still names the first.
+        {"two entries broken",
+         [&] { return SoundLibrary::write({{"AssetMiss", note.substr(0, note.size() - 1)}, {"AssetHit", "OggS"}}); },
+         "entry 'AssetMiss' does not decode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string error;
-        EXPECT_FALSE(SoundLibrary::read(c.bytes(), error).has_value());
+        EXPECT_FALSE(SoundLibrary::read(c.bytes(), workers, error).has_value());
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_TRUE(SoundLibrary::read(valid, error).has_value()) << error;  // the edits alone break it
+    EXPECT_TRUE(SoundLibrary::read(valid, workers, error).has_value()) << error;  // the edits alone break it
 }

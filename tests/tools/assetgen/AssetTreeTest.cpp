@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +88,8 @@ TEST_F(AssetTreeTest, TheBuildWroteTheSameBytes) {
 
 TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
     std::string error;
-    const auto sounds = audio::SoundLibrary::read(readFile(generated(assetgen::MediaLibrary::PATH)), error);
+    platform::WorkerPool workers;
+    const auto sounds = audio::SoundLibrary::read(readFile(generated(assetgen::MediaLibrary::PATH)), workers, error);
     ASSERT_TRUE(sounds) << error;
 
     std::set<std::string> expected{"AssetMainMenu", "AssetMiss", "AssetBoom", "AssetAlert", "AssetTikTak",
@@ -106,7 +108,8 @@ TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(sound && !sound->empty());
         float peak = 0;
-        for (float sample : sound->stereo()) peak = std::max(peak, std::fabs(sample));
+        for (std::uint32_t i = 0; i < sound->frames(); ++i)
+            peak = std::max({peak, std::fabs(sound->sample(i, 0)), std::fabs(sound->sample(i, 1))});
         EXPECT_NEAR(20 * std::log10(peak), -3.0, 1.5) << "every sound is about as loud at its peak";
         if (name == "AssetMainMenu") {
             EXPECT_GE(sound->lengthMs(), 24000);
@@ -117,10 +120,10 @@ TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
     }
 
     // The music is really stereo: its sides differ.
-    const auto music = sounds->at("AssetMainMenu")->stereo();
+    const auto& music = *sounds->at("AssetMainMenu");
     double difference = 0;
-    for (std::size_t i = 0; i + 1 < music.size(); i += 2) difference += std::fabs(music[i] - music[i + 1]);
-    EXPECT_GT(difference / static_cast<double>(music.size() / 2), 0.005);
+    for (std::uint32_t i = 0; i < music.frames(); ++i) difference += std::fabs(music.sample(i, 0) - music.sample(i, 1));
+    EXPECT_GT(difference / music.frames(), 0.005);
 }
 
 }  // namespace
