@@ -2,27 +2,13 @@
 
 #include "bench/BenchGame.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "framework/core/AmbrixGameFramework.hpp"
-#include "framework/core/AmbrixGameFrameworkEvent.hpp"
-#include "framework/core/Preloader.hpp"
-#include "game/GameEngine.hpp"
-#include "game/GameFonts.hpp"
-#include "game/GameSymbols.hpp"
-#include "game/Hulvenor.hpp"
 #include "game/games/Game.hpp"
-#include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
-#include "platform/audio/Mixer.hpp"
-#include "platform/audio/NullMixerBackend.hpp"
 #include "platform/core/Singletons.hpp"
-#include "platform/display/HeadlessScreen.hpp"
-#include "platform/files/EmbeddedFiles.hpp"
-#include "platform/files/FileSource.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
