@@ -38,6 +38,7 @@ bool readSize(const std::string& text, Options& options) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
     options.screenWidth = width;
     options.screenHeight = height;
+    options.sizeGiven = true;
     return true;
 }
 
@@ -145,7 +146,7 @@ std::string usage(const std::string& program) {
            " [--seed N|random]\n"
            "  --headless         run without a window, as fast as the loop goes\n"
            "  --frames N         stop after N frames\n"
-           "  --size WxH         headless: the emulated screen in pixels (default 768x1364)\n"
+           "  --size WxH         the emulated screen, or the window, in pixels (headless default 768x1364)\n"
            "  --screenshot PATH  save the last frame as a PNG file\n"
            "  --tap X,Y@FRAME    tap at design coordinates on that frame (repeatable)\n"
            "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n"

@@ -18,8 +18,9 @@ struct Options {
     bool headless = false;
     std::optional<std::uint64_t> frames;  // stop after this many passes of the loop
     std::string screenshot;               // where the last frame goes as PNG
-    int screenWidth = 768;                // headless: the emulated screen
+    int screenWidth = 768;                // the emulated screen; the window's size when given
     int screenHeight = 1364;
+    bool sizeGiven = false;
     std::vector<ScriptedTap> taps;
     // --round PACK:MODE: play one round of that pack and mode at once, without the screens.
     std::string roundPack;

@@ -46,6 +46,7 @@ void waitForNextPass(std::chrono::steady_clock::time_point& next, double period)
 
 std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
     if (options.headless) return std::make_unique<platform::HeadlessScreen>(options.screenWidth, options.screenHeight);
+    if (options.sizeGiven) return platform::WindowScreen::open("Hulvenor", options.screenWidth, options.screenHeight);
     auto size = platform::WindowScreen::fitPortrait(DESIGN_WIDTH, DESIGN_HEIGHT);
     return platform::WindowScreen::open("Hulvenor", size.width, size.height);
 }
@@ -74,10 +75,14 @@ void injectTaps(const std::vector<app::ScriptedTap>& taps, std::uint64_t pass) {
     }
 }
 
-bool saveScreenshot(const std::string& path) {
+bool saveScreenshot(const std::string& path, bool window) {
     auto& runtime = platform::Runtime::instance();
-    if (runtime.framesDrawn() == 0) runtime.drawFrame();
-    auto pixels = runtime.screen()->canvas().readPixels();
+    platform::Canvas& canvas = runtime.screen()->canvas();
+    // A window's frame is gone once shown: the last picture is drawn once more and read
+    // back from the window's renderer just before it is shown.
+    if (window) canvas.keepNextFrame();
+    if (window || runtime.framesDrawn() == 0) runtime.drawFrame();
+    auto pixels = canvas.readPixels();
     return pixels && platform::savePng(*pixels, path);
 }
 
@@ -143,7 +148,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    if (!options->screenshot.empty() && !saveScreenshot(options->screenshot)) {
+    if (!options->screenshot.empty() && !saveScreenshot(options->screenshot, !options->headless)) {
         std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
         status = 1;
     }

@@ -24,14 +24,15 @@
 
 namespace bench {
 
-bool startGame() {
+bool startGame(int width, int height) {
     platform::Singletons::resetAll();
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     setenv("HULVENOR_ASSETS", (exe.parent_path().parent_path() / "assets").c_str(), 1);
     auto& runtime = platform::Runtime::instance();
+    runtime.setRandom(std::make_unique<platform::EngineRandom>(1));
     runtime.setFiles(std::make_unique<platform::DiskFileSource>(platform::DiskFileSource::defaultRoot()));
-    runtime.setScreen(std::make_unique<platform::HeadlessScreen>(768, 1364));
+    runtime.setScreen(std::make_unique<platform::HeadlessScreen>(width, height));
     // Channels end in real time, as they would on a sound device.
     auto& mixer = audio::Mixer::instance();
     mixer.setBackend(std::make_unique<audio::NullMixerBackend>(mixer, "benchmark"));
@@ -53,7 +54,7 @@ bool startGame() {
     return ready;
 }
 
-std::shared_ptr<game::Game> startArcadeRound(platform::Subscription& continueOnGameOver) {
+std::shared_ptr<game::Game> startArcadeRound(platform::Subscription& continueOnGameOver, int framesBefore) {
     auto& engine = game::GameEngine::instance();
     engine.setCurrentPackID("2");
     engine.setCurrentModeID("hard");
@@ -68,7 +69,7 @@ std::shared_ptr<game::Game> startArcadeRound(platform::Subscription& continueOnG
     // A pause and a resume start the round's clocks as its first completed row would.
     round->pause(true);
     round->pause(false);
-    for (int frame = 0; frame < 60 * 90; ++frame) platform::Runtime::instance().runPass();
+    for (int frame = 0; frame < framesBefore; ++frame) platform::Runtime::instance().runPass();
     return round;
 }
 

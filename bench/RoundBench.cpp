@@ -16,14 +16,17 @@ namespace {
 
 using bench::startArcadeRound;
 using bench::startGame;
+using bench::FRAMES_TO_TARGETS;
+using bench::FRAMES_TO_TOP_SPEED;
 
+// One frame, update and render, on a screen of range(0) x range(1) pixels.
 void BM_ArcadeRoundFrameAtTopSpeed(benchmark::State& state) {
-    if (!startGame()) {
+    if (!startGame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
         state.SkipWithError("the stores never became ready (is the asset tree built?)");
         return;
     }
     platform::Subscription continueOnGameOver;
-    auto round = startArcadeRound(continueOnGameOver);
+    auto round = startArcadeRound(continueOnGameOver, FRAMES_TO_TOP_SPEED);
     auto* renderer = ambrix::AmbrixGameFramework::instance().pyrel();
     state.counters["speed"] = round->getSpeed();
     bool down = false;
@@ -37,7 +40,33 @@ void BM_ArcadeRoundFrameAtTopSpeed(benchmark::State& state) {
     round.reset();
     platform::Singletons::resetAll();
 }
-BENCHMARK(BM_ArcadeRoundFrameAtTopSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_ArcadeRoundFrameAtTopSpeed)
+    ->ArgNames({"width", "height"})
+    ->Args({768, 1364})
+    ->Args({384, 682})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// One frame, update and render, early in the same round, while its first rows of targets
+// and the decorations are still on the field, on a screen of range(0) x range(1) pixels.
+void BM_ArcadeRoundFrameWithTargetsOnTheField(benchmark::State& state) {
+    if (!startGame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
+        state.SkipWithError("the stores never became ready (is the asset tree built?)");
+        return;
+    }
+    platform::Subscription continueOnGameOver;
+    auto round = startArcadeRound(continueOnGameOver, FRAMES_TO_TARGETS);
+    for (auto _ : state) platform::Runtime::instance().runPass();
+    round->removeFromParent(true);
+    round.reset();
+    platform::Singletons::resetAll();
+}
+BENCHMARK(BM_ArcadeRoundFrameWithTargetsOnTheField)
+    ->ArgNames({"width", "height"})
+    ->Args({768, 1364})
+    ->Args({384, 682})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // From a good tap's melody step to its notes being handed to the mixer.
 void BM_TapToNoteStartedInTheMixer(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "platform/loop/Runtime.hpp"
 
+#include "platform/render/OcclusionCulling.hpp"
+
 #include "platform/store/LocalStore.hpp"
 #include "platform/native/LifecycleNotices.hpp"
 
@@ -92,7 +94,8 @@ void Runtime::advanceAnimations(bool gpuFrame) {
 
 void Runtime::drawFrame() {
     if (!_screen) return;
-    Canvas& canvas = _screen->canvas();
+    // Draws hidden under opaque ones above them are left out before they reach the screen.
+    OcclusionCulling canvas(_screen->canvas());
     canvas.begin(0x000000);
     if (_renderer != nullptr) _renderer->render(canvas);
     _nativeStage->render(canvas);

@@ -37,7 +37,8 @@ void drawTexture(RenderState& state, const Texture& texture, double width, doubl
     if (!texture.image()) return;
     const Rect& region = texture.region();
     if (!texture.frame()) {
-        state.canvas.drawImage(*texture.image(), region, width, height, state.toCanvas, state.alpha, smoothing, tint);
+        state.canvas.drawImage(*texture.image(), region, width, height, state.toCanvas, state.alpha, smoothing, tint,
+                               texture.opaque());
         return;
     }
     // The region sits at (-frameX, -frameY) inside the frame, which spans width x height.
@@ -47,7 +48,7 @@ void drawTexture(RenderState& state, const Texture& texture, double width, doubl
     const double sy = height / frame.height;
     Matrix toCanvas = Matrix::translation(-frame.x * sx, -frame.y * sy).concat(state.toCanvas);
     state.canvas.drawImage(*texture.image(), region, region.width * sx, region.height * sy, toCanvas, state.alpha,
-                           smoothing, tint);
+                           smoothing, tint, texture.opaque());
 }
 
 }  // namespace pyrel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,10 @@ public:
     const Rect& region() const { return _region; }  // in the image's pixels
     const std::optional<Rect>& frame() const { return _frame; }
     const std::shared_ptr<platform::GpuImage>& image() const { return _image; }
+    // Whether every pixel of the region is fully opaque, so it may be copied unblended.
+    // Looked at when the texture is made and again whenever the image's pixels change;
+    // pixels that are not at hand count as not opaque.
+    bool opaque() const;
 
     Texture(std::shared_ptr<platform::GpuImage> image, Rect region, std::optional<Rect> frame, double scale);
 
@@ -39,6 +44,8 @@ private:
     Rect _region;
     std::optional<Rect> _frame;
     double _scale;
+    mutable bool _opaque = false;
+    mutable std::optional<std::uint64_t> _opaqueRevision;  // the pixels `_opaque` was found for
 };
 
 }  // namespace pyrel

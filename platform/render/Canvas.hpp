@@ -22,9 +22,12 @@ public:
     virtual void begin(std::uint32_t rgb) = 0;
     // Draws the `source` rectangle of `image` (its pixels) stretched over the quad
     // (0, 0)-(width, height), which `toCanvas` maps into canvas pixels. `tint` multiplies
-    // the colour (0xFFFFFF leaves it); `smoothing` picks linear over nearest sampling.
+    // the colour (0xFFFFFF leaves it); `smoothing` picks linear over nearest sampling;
+    // `opaque` promises that no texel of `source` is transparent, so at full alpha the
+    // texels may be copied instead of blended. The image must live until finish().
     virtual void drawImage(const GpuImage& image, const Rect& source, double width, double height,
-                           const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF) = 0;
+                           const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF,
+                           bool opaque = false) = 0;
     // Fills the quad (0, 0)-(width, height) mapped by `toCanvas`.
     virtual void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) = 0;
     // Ends the frame: shows it in the window, or keeps it for readPixels.
@@ -32,6 +35,10 @@ public:
 
     // The last finished frame, as straight RGBA.
     virtual std::optional<Bitmap> readPixels() = 0;
+    // A window's frame is gone once finish() has shown it: asked before a frame, the
+    // canvas reads that frame back just before showing it, for readPixels. An off-screen
+    // canvas keeps every frame anyway.
+    virtual void keepNextFrame() {}
 };
 
 // Writes a bitmap as a PNG file; false (and nothing written) when it cannot.

@@ -8,6 +8,7 @@
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/render/GpuImageUpload.hpp"
+#include "platform/render/PixelRect.hpp"
 
 namespace platform {
 
@@ -19,6 +20,11 @@ std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uin
 
 std::uint8_t alphaByte(double alpha) {
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, roundToUnsigned(std::clamp(alpha, 0.0, 1.0) * 255)));
+}
+
+SDL_FRect floatRect(const PixelRect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+            static_cast<float>(rect.height)};
 }
 
 std::shared_ptr<SDL_Renderer> ownRenderer(SDL_Renderer* renderer) {
@@ -56,9 +62,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::forWindow(SDL_Window* window) {
 }
 
 SdlCanvas::SdlCanvas(std::unique_ptr<SDL_Surface, SurfaceFree> target, SDL_Renderer* renderer, bool presents)
-    : _target(std::move(target)), _renderer(ownRenderer(renderer)), _presents(presents) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
+    : _target(std::move(target)), _renderer(ownRenderer(renderer)), _presents(presents) {}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -80,7 +84,9 @@ void SdlCanvas::begin(std::uint32_t rgb) {
 }
 
 void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double width, double height,
-                          const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint) {
+                          const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint, bool opaque) {
+    const std::uint8_t opacity = alphaByte(alpha);
+    if (opacity == 0) return;
     SDL_Texture* texture = textureFor(image);
     if (texture == nullptr) return;
     GpuImage::Upload& upload = *image._upload;
@@ -91,12 +97,39 @@ void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double widt
         SDL_SetTextureScaleMode(texture, mode);
         upload.scaleMode = mode;
     }
+    const std::optional<PixelRect> target = axisAlignedPixels(width, height, toCanvas);
+    const std::optional<PixelRect> texels = wholeTexels(source, upload.width, upload.height);
+    if (target && texels) {
+        if (target->empty()) return;
+        // Colour, alpha and blending are taken with each queued copy, unlike the scale mode.
+        SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
+        SDL_SetTextureAlphaMod(texture, opacity);
+        SDL_SetTextureBlendMode(texture, opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect onCanvas = floatRect(*target);
+        const SDL_Rect fromTexels{texels->x, texels->y, texels->width, texels->height};
+        SDL_RenderCopyF(_renderer.get(), texture, &fromTexels, &onCanvas);
+        return;
+    }
+    // Geometry takes its colour from the vertices, and blends.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Rect uv{source.x / upload.width, source.y / upload.height, source.width / upload.width,
                   source.height / upload.height};
     drawQuad(texture, uv, width, height, toCanvas, tint, alpha);
 }
 
 void SdlCanvas::fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) {
+    const std::uint8_t opacity = alphaByte(alpha);
+    if (opacity == 0) return;
+    if (const std::optional<PixelRect> target = axisAlignedPixels(width, height, toCanvas)) {
+        if (target->empty()) return;
+        SDL_SetRenderDrawColor(_renderer.get(), channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), opacity);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect onCanvas = floatRect(*target);
+        SDL_RenderFillRectF(_renderer.get(), &onCanvas);
+        return;
+    }
     drawQuad(nullptr, Rect{}, width, height, toCanvas, rgb, alpha);
 }
 
@@ -114,14 +147,24 @@ void SdlCanvas::drawQuad(SDL_Texture* texture, const Rect& uv, double width, dou
                                    vertex(width, height, uv.right(), uv.bottom()),
                                    vertex(0, height, uv.x, uv.bottom())};
     static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    // Plain triangles blend with the renderer's draw mode, which the fills change.
+    if (texture == nullptr) SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer.get(), texture, corners, 4, kTriangles, 6);
 }
 
 void SdlCanvas::finish() {
-    if (_presents) SDL_RenderPresent(_renderer.get());
+    if (!_presents) return;
+    _keptFrame = _keepNextFrame ? readBack() : std::nullopt;
+    _keepNextFrame = false;
+    SDL_RenderPresent(_renderer.get());
 }
 
 std::optional<Bitmap> SdlCanvas::readPixels() {
+    if (_keptFrame) return _keptFrame;
+    return readBack();
+}
+
+std::optional<Bitmap> SdlCanvas::readBack() {
     Bitmap bitmap;
     if (SDL_GetRendererOutputSize(_renderer.get(), &bitmap.width, &bitmap.height) != 0 || bitmap.width <= 0 ||
         bitmap.height <= 0)

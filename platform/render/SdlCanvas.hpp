@@ -10,9 +10,10 @@ struct SDL_Window;
 
 namespace platform {
 
-// The one drawing path of both backends: every image and rectangle becomes two textured
-// (or plain) triangles through SDL_RenderGeometry, blended with straight alpha, so the
-// window and the off-screen buffer show the same picture.
+// The one drawing path of both backends, so the window and the off-screen buffer show the
+// same picture. A quad that is only scaled and moved snaps to whole pixels and is copied
+// (an image) or filled (a rectangle), without blending when it is opaque; any other quad
+// becomes two triangles through SDL_RenderGeometry, blended with straight alpha.
 // Invariant: the renderer outlives every texture this canvas hands out; images keep only
 // a weak reference to it, so neither side can outlive the other unsafely.
 class SdlCanvas : public Canvas {
@@ -32,12 +33,13 @@ public:
     int pixelHeight() const override;
     void begin(std::uint32_t rgb) override;
     void drawImage(const GpuImage& image, const Rect& source, double width, double height, const Matrix& toCanvas,
-                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF) override;
+                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false) override;
     void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) override;
     void finish() override;
-    // Reads what has been drawn so far. A window's frame is gone once finish() has shown
-    // it, so there read before finishing; the off-screen buffer keeps it.
+    // The off-screen buffer: what has been drawn so far. A window: the frame kept by
+    // keepNextFrame, else what has been drawn since the last finish().
     std::optional<Bitmap> readPixels() override;
+    void keepNextFrame() override { _keepNextFrame = true; }
 
 private:
     struct SurfaceFree {
@@ -50,11 +52,14 @@ private:
     SDL_Texture* textureFor(const GpuImage& image);
     void drawQuad(SDL_Texture* texture, const Rect& uv, double width, double height, const Matrix& toCanvas,
                   std::uint32_t rgb, double alpha);
+    std::optional<Bitmap> readBack();
 
     // Declared first so it is freed after the renderer that draws into it.
     std::unique_ptr<SDL_Surface, SurfaceFree> _target;
     std::shared_ptr<SDL_Renderer> _renderer;
     bool _presents;
+    bool _keepNextFrame = false;
+    std::optional<Bitmap> _keptFrame;
 };
 
 }  // namespace platform

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "platform/images/ImageDecoder.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/XvfbDisplay.hpp"
 
 namespace {
 
@@ -39,6 +42,34 @@ ProcessResult runHulvenor(const std::string& arguments, const std::string& dataF
     return run;
 }
 
+std::optional<platform::Bitmap> loadPicture(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return platform::ImageDecoder::decode(bytes);
+}
+
+int luminance(const platform::Bitmap& picture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    return (299 * picture.rgba[at] + 587 * picture.rgba[at + 1] + 114 * picture.rgba[at + 2]) / 1000;
+}
+
+// Rows across which most of the columns are darker than the pixels just above and below:
+// a seam where two copies of the background meet. The art's own horizontal lines run
+// across a lane or a target, never the whole field.
+std::vector<int> seamRows(const platform::Bitmap& picture) {
+    constexpr int kDarker = 6;
+    std::vector<int> rows;
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        int darker = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            const int here = luminance(picture, x, y);
+            if (here + kDarker <= luminance(picture, x, y - 1) && here + kDarker <= luminance(picture, x, y + 1)) ++darker;
+        }
+        if (2 * darker > picture.width) rows.push_back(y);
+    }
+    return rows;
+}
+
 }  // namespace
 
 TEST(HulvenorExecutable, HeadlessStartUpReachesFrameworkIni) {
@@ -64,9 +95,7 @@ TEST(HulvenorExecutable, HeadlessScreenshotHasTheEmulatedScreensSize) {
     ProcessResult run = runHulvenor("--headless --frames 20 --size 540x960 --tap 384,682@5 --screenshot '" + shot.string() + "'",
                                     data.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::ifstream file(shot, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto picture = platform::ImageDecoder::decode(bytes);
+    auto picture = loadPicture(shot);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
@@ -209,4 +238,28 @@ TEST(HulvenorExecutable, AHeadlessRunWithoutGivenAddressesContactsNoHost) {
                                       environment + " HULVENOR_MORE_GAMES_URL=http://more-games.invalid/games.xml");
     ASSERT_EQ(given.exitCode, 0) << given.output;
     EXPECT_EQ(trap.requests(), 1u) << given.output;
+}
+
+// A window whose scale from the design size is no whole number (559 / 768), under a
+// virtual display with the accelerated renderer: the screenshot is read back from the
+// window's renderer, and the background copies meet without a seam.
+TEST(HulvenorExecutable, WindowAtAFractionalScaleShowsTheFieldWithoutSeams) {
+    test::XvfbDisplay display;
+    ASSERT_TRUE(display.running()) << display.error();
+    test::TempFolder data("exe");
+    const std::filesystem::path shot = data.path() / "window.png";
+    ProcessResult run = runHulvenor("--frames 150 --round 2:hard --size 559x993 --screenshot '" + shot.string() + "'",
+                                    data.path().string(), "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto picture = loadPicture(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 559);
+    ASSERT_EQ(picture->height, 993);
+    // The field is drawn: its yellow edge lines run down both sides.
+    for (int y : {100, 500, 900}) {
+        const std::size_t at = (static_cast<std::size_t>(y) * picture->width + 8) * 4;
+        EXPECT_GT(picture->rgba[at], 200) << "red of the left edge line at row " << y;
+        EXPECT_LT(picture->rgba[at + 2], 100) << "blue of the left edge line at row " << y;
+    }
+    EXPECT_EQ(seamRows(*picture), std::vector<int>{});
 }

@@ -12,6 +12,11 @@
 namespace assetgen {
 namespace {
 
+// Where the piece's own pixels start: inside its border, at the place packed for both.
+PackPosition regionOf(const AtlasPiece& piece, const PackPosition& packed) {
+    return {packed.x + piece.border, packed.y + piece.border};
+}
+
 std::optional<std::string> drawPage(const std::vector<AtlasPiece>& pieces, const PackedPage& page, int divisor,
                                     std::string& error) {
     CairoCanvas canvas(page.width / divisor, page.height / divisor);
@@ -22,12 +27,15 @@ std::optional<std::string> drawPage(const std::vector<AtlasPiece>& pieces, const
     cairo_t* cr = canvas.context();
     cairo_scale(cr, 1.0 / divisor, 1.0 / divisor);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PackPosition at = regionOf(pieces[i], page.positions[i]);
         cairo_save(cr);
-        cairo_translate(cr, page.positions[i].x, page.positions[i].y);
+        cairo_translate(cr, at.x, at.y);
         cairo_rectangle(cr, 0, 0, pieces[i].width, pieces[i].height);
         cairo_clip(cr);
         pieces[i].draw(cr);
         cairo_restore(cr);
+        canvas.extrude(at.x / divisor, at.y / divisor, pieces[i].width / divisor, pieces[i].height / divisor,
+                       pieces[i].border / divisor);
     }
     return canvas.png(error);
 }
@@ -39,8 +47,9 @@ std::string describe(const std::string& imagePath, const std::vector<AtlasPiece>
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         pugi::xml_node entry = atlas.append_child("SubTexture");
         entry.append_attribute("name") = pieces[i].name.c_str();
-        entry.append_attribute("x") = page.positions[i].x;
-        entry.append_attribute("y") = page.positions[i].y;
+        const PackPosition at = regionOf(pieces[i], page.positions[i]);
+        entry.append_attribute("x") = at.x;
+        entry.append_attribute("y") = at.y;
         entry.append_attribute("width") = pieces[i].width;
         entry.append_attribute("height") = pieces[i].height;
     }
@@ -65,15 +74,15 @@ std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
     std::set<std::string> names;
     std::vector<PackSize> sizes;
     for (const AtlasPiece& piece : _pieces) {
-        if (piece.width % 2 != 0 || piece.height % 2 != 0) {
-            error = "piece " + piece.name + " has an odd size, which the half-size set cannot hold";
+        if (piece.width % 2 != 0 || piece.height % 2 != 0 || piece.border % 2 != 0 || piece.border < 0) {
+            error = "piece " + piece.name + " has an odd size or border, which the half-size set cannot hold";
             return std::nullopt;
         }
         if (!names.insert(piece.name).second) {
             error = "piece " + piece.name + " appears twice";
             return std::nullopt;
         }
-        sizes.push_back({piece.width, piece.height});
+        sizes.push_back({piece.width + 2 * piece.border, piece.height + 2 * piece.border});
     }
     const std::optional<PackedPage> page = AtlasPacker(MAX_PAGE_WIDTH, PADDING).pack(sizes);
     if (!page || page->height > MAX_PAGE_HEIGHT) {

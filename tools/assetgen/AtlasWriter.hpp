@@ -10,11 +10,17 @@
 namespace assetgen {
 
 // A picture for an atlas page, drawn into (0, 0, width, height) in the high set's pixels.
+// A piece drawn edge to edge with copies of itself (a strip of ground) takes a border of
+// its own edge pixels repeated, EDGE_BORDER wide: smoothed sampling at its edges then
+// meets its own colours, not the page's transparent padding, so no seam shows.
 struct AtlasPiece {
+    static constexpr int EDGE_BORDER = 2;  // one pixel in the half-size set
+
     std::string name;
     int width;
     int height;
     std::function<void(cairo_t*)> draw;
+    int border = 0;  // 0 or EDGE_BORDER
 };
 
 struct AtlasFiles {
@@ -27,7 +33,8 @@ struct AtlasFiles {
 // the low set at exactly half size (the same drawing at half scale), with one
 // description of the regions in high-set pixels:
 //   <TextureAtlas imagePath="NAME_opt.png"><SubTexture name x y width height/>...
-// Piece sizes must be even and the padding is even, so every region halves exactly.
+// Piece sizes and borders must be even and the padding is even, so every region halves
+// exactly.
 // Nothing is rotated. Frames of an animation are named "NAME_0001", "NAME_0002", ...
 class AtlasWriter {
 public:

@@ -19,6 +19,12 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
 
+    // Repeats the edge pixels of the rectangle into a ring `border` pixels wide around it,
+    // so a smoothed sample at the rectangle's edge meets its own colour rather than a
+    // neighbour's or nothing. The ring is clipped to the surface; a rectangle that is not
+    // inside the surface is left alone.
+    void extrude(int x, int y, int width, int height, int border);
+
     // Nothing (and `error` says why) when encoding fails.
     std::optional<std::string> png(std::string& error) const;
 

@@ -111,7 +111,8 @@ void addTarget(AtlasWriter& page, const std::string& prefix, const TargetArt& ta
 
 void addPack(AtlasWriter& page, const PackArt& pack) {
     const std::string prefix = "p" + std::to_string(pack.id) + "_";
-    page.add({frameOf(prefix + "bg_", 1), PackArt::GROUND_WIDTH, PackArt::GROUND_HEIGHT, pack.ground});
+    page.add({frameOf(prefix + "bg_", 1), PackArt::GROUND_WIDTH, PackArt::GROUND_HEIGHT, pack.ground,
+              AtlasPiece::EDGE_BORDER});
     const std::string deco = prefix + "deco_" + pack.decoration + "_";
     for (int variant = 0; variant < PackArt::DECORATION_VARIANTS; ++variant)
         page.add({frameOf(deco, variant + 1), pack.decorationWidth, pack.decorationHeight,

@@ -27,18 +27,36 @@ std::shared_ptr<GameBg> GameBg::create() {
     return std::make_shared<GameBg>(textures.front(), pack->bgSpeed());
 }
 
+namespace {
+
+// The picture with the texel row below it, which the atlas fills by repeating the
+// picture's last row: each copy then reaches one row into the next, so no seam can show
+// between them, and is still drawn at its own size. A picture with no row below it in
+// its image is stretched by one row instead.
+std::shared_ptr<pyrel::Image> overlappingCopy(const std::shared_ptr<pyrel::Texture>& texture) {
+    const platform::Rect& region = texture->region();
+    const bool rowBelow = texture->image() && !texture->frame() && region.bottom() + 1 <= texture->image()->height();
+    if (rowBelow)
+        return std::make_shared<pyrel::Image>(
+            pyrel::Texture::fromTexture(texture, {0, 0, region.width, region.height + 1}));
+    auto copy = std::make_shared<pyrel::Image>(texture);
+    copy->setHeight(texture->height() + 1 / texture->scale());
+    return copy;
+}
+
+}  // namespace
+
 GameBg::GameBg(const std::shared_ptr<pyrel::Texture>& texture, double bgSpeedKof)
     : _bg(std::make_shared<pyrel::Sprite>()), _itemHeight(texture->height()), _bgSpeedKof(bgSpeedKof) {
     const double gameHeight = ambrix::AmbrixGameFramework::instance().resolution().height;
     _n = platform::toUnsignedCount(std::ceil(gameHeight / _itemHeight)) + 1;
     for (std::uint32_t i = 0; i < _n; ++i) {
-        auto copy = std::make_shared<pyrel::Image>(texture);
+        auto copy = overlappingCopy(texture);
         copy->setY(_itemHeight * i);
-        // One pixel taller, so that neighbouring copies overlap and no seam shows.
-        copy->setHeight(_itemHeight + 1);
         _bg->addChild(copy);
     }
     addChild(_bg);
+    // The overlap counts as one design pixel, whatever the texel size, as it always has.
     const double bgHeight = _n * _itemHeight + 1;
     _dy = bgHeight - gameHeight;
 }

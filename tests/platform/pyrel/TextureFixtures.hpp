@@ -27,14 +27,16 @@ public:
         double alpha;
         bool smoothing;
         std::uint32_t tint;
+        bool opaque;
     };
 
     int pixelWidth() const override { return 768; }
     int pixelHeight() const override { return 1364; }
     void begin(std::uint32_t) override { draws.clear(); }
     void drawImage(const platform::GpuImage& image, const platform::Rect& source, double width, double height,
-                   const platform::Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint) override {
-        draws.push_back({&image, source, width, height, toCanvas, alpha, smoothing, tint});
+                   const platform::Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint,
+                   bool opaque) override {
+        draws.push_back({&image, source, width, height, toCanvas, alpha, smoothing, tint, opaque});
     }
     void fillRect(double, double, const platform::Matrix&, std::uint32_t, double) override {}
     void finish() override {}

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/events/EventDispatcher.hpp"
+
+namespace game {
+class Game;
+}
+
+namespace test {
+
+// The asset tree the build generated beside the executable.
+std::filesystem::path generatedAssets();
+
+// The whole game started as the executable starts it, headless on a screen of
+// `width` x `height`, on the generated asset tree, with a fixed seed, a manual clock and
+// a silent mixer, up to its stores being ready. False when they never are.
+bool startGameHeadless(int width, int height);
+
+// A round of `pack` in `mode` on the framework's root, its clocks started as a first
+// completed row starts them; it scrolls by itself, and whenever a row gets away it
+// continues at once (through `continueOnGameOver`).
+std::shared_ptr<game::Game> startScrollingRound(const std::string& pack, const std::string& mode,
+                                                platform::Subscription& continueOnGameOver);
+
+}  // namespace test
