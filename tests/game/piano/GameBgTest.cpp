@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/GameEngine.hpp"
 #include "game/games/piano/GameBg.hpp"
+#include "platform/pyrel/Image.hpp"
 #include "tests/game/piano/FieldLayersWorld.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -21,22 +24,46 @@ protected:
 
 }  // namespace
 
-TEST_F(GameBgTest, StacksOneCopyMoreThanTheScreenNeedsWithOnePixelOverlaps) {
+namespace {
+
+struct Page {
+    const char* name;
+    std::vector<test::FieldRegion> extra;  // regions beside the background on its page
+    bool rowBelow;                         // the page has a texel row under the background
+};
+
+class GameBgCopies : public testing::TestWithParam<Page> {};
+
+}  // namespace
+
+// Each copy reaches one texel row into the next: drawn at its own size from the row the
+// atlas repeats under the picture, or, where the page has no row there, stretched by one.
+TEST_P(GameBgCopies, StackOneCopyMoreThanTheScreenNeedsEachOverlappingTheNextByARow) {
+    test::FieldLayersWorld world(GetParam().extra);
     auto bg = GameBg::create();
     ASSERT_NE(bg, nullptr);
     const double item = bg->itemHeight();
-    ASSERT_GT(item, 0);
+    ASSERT_EQ(item, test::FieldLayersWorld::BG_HEIGHT);
     EXPECT_EQ(bg->n(), static_cast<std::uint32_t>(std::ceil(1364 / item)) + 1);
-    const auto& copies = static_cast<const pyrel::Sprite&>(strip(*bg));
+    const auto& copies = static_cast<const pyrel::Sprite&>(*bg->childAt(0));
     ASSERT_EQ(copies.numChildren(), bg->n());
     for (std::size_t i = 0; i < copies.numChildren(); ++i) {
-        EXPECT_DOUBLE_EQ(copies.childAt(i)->y(), item * static_cast<double>(i));
-        EXPECT_DOUBLE_EQ(copies.childAt(i)->height(), item + 1);
+        const auto& copy = static_cast<const pyrel::Image&>(*copies.childAt(i));
+        EXPECT_DOUBLE_EQ(copy.y(), item * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(copy.height(), item + 1);
+        EXPECT_EQ(copy.texture()->region().height, GetParam().rowBelow ? item + 1 : item);
+        EXPECT_EQ(copy.scaleY(), GetParam().rowBelow ? 1 : (item + 1) / item);
     }
     const double height = bg->n() * item + 1;
-    EXPECT_DOUBLE_EQ(strip(*bg).getBounds(bg.get()).height, height);
+    EXPECT_DOUBLE_EQ(copies.getBounds(bg.get()).height, height);
     EXPECT_DOUBLE_EQ(bg->dy(), height - 1364);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, GameBgCopies,
+    testing::Values(Page{"alone_on_its_page", {}, false},
+                    Page{"above_a_texel_row", {{"tall_neighbour", 4, test::FieldLayersWorld::BG_HEIGHT + 2}}, true}),
+    [](const testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST_F(GameBgTest, FollowsHalfTheShiftAndWrapsByExactlyOneCopy) {
     // The first pack follows half of every shift.

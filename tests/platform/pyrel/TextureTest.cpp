@@ -62,6 +62,33 @@ TEST(TextureTest, SubTexturesOffsetFromTheirParentAndKeepImageAndScale) {
     EXPECT_DOUBLE_EQ(sheet->width(), 16);
 }
 
+TEST(TextureTest, OpaqueWhenEveryPixelOfItsRegionIsAndAfterEachChangeOfThePixels) {
+    // A 4 x 4 page, opaque but for the texel at (3, 1).
+    platform::Bitmap pixels{4, 4, std::vector<std::uint8_t>(64, 255)};
+    pixels.rgba[(1 * 4 + 3) * 4 + 3] = 254;
+    auto page = Texture::fromBitmap(pixels);
+    ASSERT_TRUE(page);
+    struct Case {
+        const char* what;
+        Rect region;
+        bool opaque;
+    };
+    const Case cases[] = {{"the left half", {0, 0, 2, 4}, true},
+                          {"the column with the texel", {3, 0, 1, 4}, false},
+                          {"the bottom rows", {0, 2, 4, 2}, true},
+                          {"reaching past the page", {0, 2, 4, 3}, false}};
+    for (const Case& c : cases) EXPECT_EQ(Texture::fromTexture(page, c.region)->opaque(), c.opaque) << c.what;
+    EXPECT_FALSE(page->opaque());
+
+    auto left = Texture::fromTexture(page, {0, 0, 2, 4});
+    platform::Bitmap holed{4, 4, std::vector<std::uint8_t>(64, 255)};
+    holed.rgba[3] = 0;
+    page->image()->replacePixels(holed);
+    EXPECT_FALSE(left->opaque()) << "the new pixels have a hole at (0, 0)";
+    page->image()->replacePixels(platform::Bitmap{});
+    EXPECT_FALSE(left->opaque()) << "no pixels at hand";
+}
+
 class DrawTextureTest : public testing::Test {
 protected:
     const Matrix _toCanvas = Matrix::scaling(2, 3).concat(Matrix::translation(100, 50));
@@ -84,6 +111,7 @@ TEST_F(DrawTextureTest, PlainRegionCoversTheWholeQuad) {
     EXPECT_DOUBLE_EQ(draw.alpha, 0.5);
     EXPECT_FALSE(draw.smoothing);
     EXPECT_EQ(draw.tint, 0x808080u);
+    EXPECT_TRUE(draw.opaque) << "a region of an opaque page";
 }
 
 TEST_F(DrawTextureTest, TrimmedRegionIsDrawnWhereItSitsInItsFrame) {

@@ -261,6 +261,63 @@ TEST(SdlCanvasTest, CanvasOutlivesItsImages) {
     EXPECT_TRUE(near(drawnColour(*canvas, last), kBlue));
 }
 
+TEST(SdlCanvasTest, OpaqueDrawsAreCopiedAndOthersBlended) {
+    // A texel promised opaque but half transparent shows which way it went: a copy keeps
+    // its alpha, a blend mixes it with the navy below.
+    const Rgba halfRed{255, 0, 0, 128};
+    struct Case {
+        const char* what;
+        bool opaque;
+        double alpha;
+        Matrix placed;
+        Rgba seen;
+    };
+    const Case cases[] = {
+        {"opaque at full alpha: copied", true, 1, Matrix::scaling(8, 8), halfRed},
+        {"not promised opaque: blended", false, 1, Matrix::scaling(8, 8), {128, 0, 64, 255}},
+        {"opaque at half alpha: blended", true, 0.5, Matrix::scaling(8, 8), {64, 0, 96, 255}},
+        {"opaque but turned: blended", true, 1, Matrix::rotation(0.1).concat(Matrix::scaling(8, 8)), {128, 0, 64, 255}},
+    };
+    GpuImage texel(bitmapOf(1, 1, {halfRed}));
+    for (const Case& c : cases) {
+        auto canvas = SdlCanvas::headless(8, 8);
+        canvas->begin(0x000080);
+        canvas->drawImage(texel, whole(texel), 1, 1, c.placed, c.alpha, false, 0xFFFFFF, c.opaque);
+        canvas->finish();
+        EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 3, 3), c.seen)) << c.what;
+    }
+}
+
+TEST(SdlCanvasTest, FillsAtFullAlphaReplaceAndTranslucentOnesBlend) {
+    auto canvas = SdlCanvas::headless(8, 4);
+    canvas->begin(0x000080);
+    canvas->fillRect(4, 4, Matrix{}, 0xFF0000, 1);
+    canvas->fillRect(4, 4, Matrix::translation(4, 0), 0xFF0000, 0.5);
+    canvas->finish();
+    const Bitmap pixels = *canvas->readPixels();
+    EXPECT_TRUE(near(pixelAt(pixels, 1, 1), kRed, 0));
+    EXPECT_TRUE(near(pixelAt(pixels, 5, 1), {128, 0, 64, 255}));
+}
+
+TEST(SdlCanvasTest, QuadsMeetingAtAFractionalEdgeLeaveNoGap) {
+    // Two copies of an image and two fills, each pair meeting at x = 10.5 of a 3:4 scale.
+    auto canvas = SdlCanvas::headless(24, 8);
+    GpuImage red(solid(2, 2, kRed));
+    const Matrix scale = Matrix::scaling(0.75, 0.75);
+    canvas->begin(0x000080);
+    canvas->drawImage(red, whole(red), 14, 5, scale, 1, true, 0xFFFFFF, true);
+    canvas->drawImage(red, whole(red), 14, 5, Matrix::translation(14, 0).concat(scale), 1, true, 0xFFFFFF, true);
+    canvas->fillRect(14, 5, Matrix::translation(0, 5).concat(scale), 0xFF0000, 1);
+    canvas->fillRect(14, 5, Matrix::translation(14, 5).concat(scale), 0xFF0000, 1);
+    canvas->finish();
+    const Bitmap pixels = *canvas->readPixels();
+    for (int x = 0; x < 21; ++x) {
+        EXPECT_TRUE(near(pixelAt(pixels, x, 2), kRed, 0)) << "images, column " << x;
+        EXPECT_TRUE(near(pixelAt(pixels, x, 5), kRed, 0)) << "fills, column " << x;
+    }
+    EXPECT_TRUE(near(pixelAt(pixels, 21, 2), kNavy, 0)) << "past the far edge at 21";
+}
+
 TEST(SdlCanvasTest, BatchedDrawsKeepTheirOwnSampling) {
     // A window's renderer queues draws until it presents; the software one on SDL's
     // display-less driver does too, so it shows what a GPU renderer would.
@@ -274,6 +331,35 @@ TEST(SdlCanvasTest, BatchedDrawsKeepTheirOwnSampling) {
         auto canvas = SdlCanvas::forWindow(window);
         ASSERT_TRUE(canvas);
         expectSamplingPerDraw(*canvas);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(SdlCanvasTest, AWindowKeepsTheFrameItWasAskedToKeep) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!video) GTEST_SKIP() << "no dummy video driver";
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 16, 8, 0);
+    ASSERT_NE(window, nullptr);
+    {
+        auto canvas = SdlCanvas::forWindow(window);
+        ASSERT_TRUE(canvas);
+        canvas->keepNextFrame();
+        canvas->begin(0x000080);
+        canvas->fillRect(8, 8, Matrix{}, 0xFF0000, 1);
+        canvas->finish();
+        // Drawn over after it was shown: the kept frame is still what readPixels gives.
+        canvas->fillRect(16, 8, Matrix{}, 0x00FF00, 1);
+        const std::optional<Bitmap> kept = canvas->readPixels();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->width, 16);
+        EXPECT_TRUE(near(pixelAt(*kept, 2, 2), kRed, 0));
+        EXPECT_TRUE(near(pixelAt(*kept, 12, 2), kNavy, 0));
+        // A frame finished without asking keeps nothing: the buffer is read as it is.
+        canvas->finish();
+        EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 12, 2), kGreen, 0));
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

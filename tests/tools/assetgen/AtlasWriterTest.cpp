@@ -111,19 +111,73 @@ TEST(AtlasWriterTest, PageDescriptionAndHalfSizeSetAgree) {
     }
 }
 
+TEST(AtlasWriterTest, ABorderedPieceRepeatsItsEdgesAroundItInBothSets) {
+    // A piece whose four edges have their own colours, beside a plain one that keeps the
+    // page's transparent padding.
+    AtlasWriter writer("bordered");
+    writer.add({"strip", 8, 6,
+                [](cairo_t* cr) {
+                    cairo_set_source_rgb(cr, 0, 0, 1);
+                    cairo_paint(cr);
+                    cairo_set_source_rgb(cr, 1, 0, 0);
+                    cairo_rectangle(cr, 0, 0, 8, 2);  // the top rows red
+                    cairo_fill(cr);
+                    cairo_set_source_rgb(cr, 0, 1, 0);
+                    cairo_rectangle(cr, 0, 4, 8, 2);  // the bottom rows green
+                    cairo_fill(cr);
+                },
+                assetgen::AtlasPiece::EDGE_BORDER});
+    writer.add({"plain", 8, 6, [](cairo_t* cr) {
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    cairo_paint(cr);
+                }});
+    std::string error;
+    const auto files = writer.render(error);
+    ASSERT_TRUE(files) << error;
+    const auto high = platform::ImageDecoder::decode(files->highPng);
+    const auto low = platform::ImageDecoder::decode(files->lowPng);
+    ASSERT_TRUE(high && low);
+    pyrel::TextureAtlas atlas(pyrel::Texture::fromBitmap(*high), files->xml);
+    const platform::Rect strip = atlas.getTexture("strip")->region();
+    EXPECT_EQ(strip.width, 8);
+    EXPECT_EQ(strip.height, 6);
+    const int border = assetgen::AtlasPiece::EDGE_BORDER;
+    struct Set {
+        const char* name;
+        const platform::Bitmap& page;
+        int divisor;
+    };
+    for (const Set& set : {Set{"high", *high, 1}, Set{"low", *low, 2}}) {
+        SCOPED_TRACE(set.name);
+        const int x = static_cast<int>(strip.x) / set.divisor;
+        const int y = static_cast<int>(strip.y) / set.divisor;
+        const int right = x + 8 / set.divisor - 1;
+        const int bottom = y + 6 / set.divisor - 1;
+        const int ring = border / set.divisor;
+        EXPECT_EQ(pixel(set.page, x, y - ring), (std::vector<std::uint8_t>{255, 0, 0, 255})) << "above: the top row";
+        EXPECT_EQ(pixel(set.page, x, bottom + ring), (std::vector<std::uint8_t>{0, 255, 0, 255})) << "below: the bottom row";
+        EXPECT_EQ(pixel(set.page, x - ring, y + 1), pixel(set.page, x, y + 1)) << "left";
+        EXPECT_EQ(pixel(set.page, right + ring, bottom + ring), pixel(set.page, right, bottom)) << "the far corner";
+    }
+    const platform::Rect plain = atlas.getTexture("plain")->region();
+    EXPECT_EQ(pixel(*high, static_cast<int>(plain.x) - 1, static_cast<int>(plain.y))[3], 0) << "the plain piece's padding";
+}
+
 TEST(AtlasWriterTest, RefusesPiecesThatMakeNoValidPage) {
     struct Piece {
         std::string name;
         int width;
         int height = 10;
+        int border = 0;
     };
     const std::vector<Piece> cases[] = {{{"odd", 11}},
+                                        {{"odd border", 10, 10, 1}},
                                         {{"twice", 10}, {"twice", 12}},
                                         {{"huge", AtlasWriter::MAX_PAGE_WIDTH + 2}},
                                         {{"tall", 10, AtlasWriter::MAX_PAGE_HEIGHT / 2}, {"wide", AtlasWriter::MAX_PAGE_WIDTH - 4, AtlasWriter::MAX_PAGE_HEIGHT / 2}}};
     for (const std::vector<Piece>& pieces : cases) {
         AtlasWriter writer("bad");
-        for (const Piece& piece : pieces) writer.add({piece.name, piece.width, piece.height, [](cairo_t*) {}});
+        for (const Piece& piece : pieces) writer.add({piece.name, piece.width, piece.height, [](cairo_t*) {}, piece.border});
         std::string error;
         EXPECT_FALSE(writer.render(error));
         EXPECT_FALSE(error.empty());
