@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/images/ImageDecoder.hpp"
@@ -240,26 +241,32 @@ TEST(HulvenorExecutable, AHeadlessRunWithoutGivenAddressesContactsNoHost) {
     EXPECT_EQ(trap.requests(), 1u) << given.output;
 }
 
-// A window whose scale from the design size is no whole number (559 / 768), under a
-// virtual display with the accelerated renderer: the screenshot is read back from the
-// window's renderer, and the background copies meet without a seam.
-TEST(HulvenorExecutable, WindowAtAFractionalScaleShowsTheFieldWithoutSeams) {
+// Windows whose scale from the design size is no whole number (559 / 768 and 417 / 768),
+// under a virtual display with the accelerated renderer: the screenshot is read back from
+// the window's renderer, and the background copies meet without a seam.
+TEST(HulvenorExecutable, WindowsAtFractionalScalesShowTheFieldWithoutSeams) {
     test::XvfbDisplay display;
     ASSERT_TRUE(display.running()) << display.error();
     test::TempFolder data("exe");
-    const std::filesystem::path shot = data.path() / "window.png";
-    ProcessResult run = runHulvenor("--frames 150 --round 2:hard --size 559x993 --screenshot '" + shot.string() + "'",
-                                    data.path().string(), "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto picture = loadPicture(shot);
-    ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->width, 559);
-    ASSERT_EQ(picture->height, 993);
-    // The field is drawn: its yellow edge lines run down both sides.
-    for (int y : {100, 500, 900}) {
-        const std::size_t at = (static_cast<std::size_t>(y) * picture->width + 8) * 4;
-        EXPECT_GT(picture->rgba[at], 200) << "red of the left edge line at row " << y;
-        EXPECT_LT(picture->rgba[at + 2], 100) << "blue of the left edge line at row " << y;
+    for (const auto& [width, height] : {std::pair{559, 993}, std::pair{417, 741}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const std::filesystem::path shot = data.path() / ("window_" + size + ".png");
+        ProcessResult run = runHulvenor("--frames 150 --round 2:hard --size " + size + " --screenshot '" + shot.string() + "'",
+                                        data.path().string(), "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        auto picture = loadPicture(shot);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width, width);
+        ASSERT_EQ(picture->height, height);
+        // The field is drawn: the yellow edge line runs down its left side, 12 design
+        // pixels in.
+        const int lineX = static_cast<int>(12.0 * width / 768);
+        for (int y : {height / 10, height / 2, height * 9 / 10}) {
+            const std::size_t at = (static_cast<std::size_t>(y) * picture->width + lineX) * 4;
+            EXPECT_GT(picture->rgba[at], 200) << "red of the left edge line at row " << y;
+            EXPECT_LT(picture->rgba[at + 2], 100) << "blue of the left edge line at row " << y;
+        }
+        EXPECT_EQ(seamRows(*picture), std::vector<int>{});
     }
-    EXPECT_EQ(seamRows(*picture), std::vector<int>{});
 }
