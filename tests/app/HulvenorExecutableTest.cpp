@@ -252,8 +252,13 @@ TEST(HulvenorExecutable, WindowsAtFractionalScalesShowTheFieldWithoutSeams) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         const std::filesystem::path shot = data.path() / ("window_" + size + ".png");
+        // The display's own libraries (D-Bus, the GL driver) hold allocations to the end of
+        // the process, which a sanitized build would report as leaks: the window run is
+        // checked for memory errors only; the headless runs check the same game for leaks.
         ProcessResult run = runHulvenor("--frames 150 --round 2:hard --size " + size + " --screenshot '" + shot.string() + "'",
-                                        data.path().string(), "DISPLAY=" + display.display() + " SDL_AUDIODRIVER=dummy");
+                                        data.path().string(),
+                                        "DISPLAY=" + display.display() +
+                                            " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         auto picture = loadPicture(shot);
         ASSERT_TRUE(picture);
