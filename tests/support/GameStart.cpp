@@ -20,7 +20,7 @@
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/ManualClock.hpp"
-#include "tests/support/SeededRandom.hpp"
+#include "platform/core/Random.hpp"
 
 namespace test {
 
@@ -39,7 +39,7 @@ bool startGameHeadless(int width, int height) {
     setenv("HULVENOR_ASSETS", generatedAssets().c_str(), 1);
     runtime.setFiles(std::make_unique<platform::DiskFileSource>(generatedAssets()));
     runtime.setScreen(std::make_unique<platform::HeadlessScreen>(width, height));
-    runtime.setRandom(std::make_unique<SeededRandom>(kSeed));
+    runtime.setRandom(std::make_unique<platform::EngineRandom>(kSeed));
     installManualClock();
     auto& mixer = audio::Mixer::instance();
     mixer.setBackend(std::make_unique<audio::NullMixerBackend>(mixer, "test"));
