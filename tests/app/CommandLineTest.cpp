@@ -22,6 +22,8 @@ struct RefusedLine {
     const char* message;
 };
 
+void PrintTo(const RefusedLine& row, std::ostream* out) { *out << row.name; }
+
 class RefusedCommandLine : public testing::TestWithParam<RefusedLine> {};
 
 std::string refusedName(const testing::TestParamInfo<RefusedLine>& info) { return info.param.name; }
@@ -79,6 +81,8 @@ struct SeedLine {
     const char* line;
     std::optional<std::uint64_t> seed;
 };
+
+void PrintTo(const SeedLine& row, std::ostream* out) { *out << row.name; }
 
 class RunSeed : public testing::TestWithParam<SeedLine> {};
 

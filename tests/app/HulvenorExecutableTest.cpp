@@ -110,6 +110,8 @@ struct RefusedRun {
     const char* message;
 };
 
+void PrintTo(const RefusedRun& row, std::ostream* out) { *out << row.name; }
+
 class HulvenorRefuses : public testing::TestWithParam<RefusedRun> {};
 
 std::string refusedRunName(const testing::TestParamInfo<RefusedRun>& info) { return info.param.name; }

@@ -29,6 +29,15 @@ std::string serviceName(const testing::TestParamInfo<Service>& info) {
     return "Unknown";
 }
 
+}  // namespace
+
+namespace ambrix {
+// Printed by its name wherever a case shows its parameter.
+void PrintTo(ServiceAddresses::Service service, std::ostream* out) { *out << serviceName({service, 0}); }
+}  // namespace ambrix
+
+namespace {
+
 // The events the interstitial module sends from now on.
 struct InterstitialEvents {
     InterstitialEvents() {

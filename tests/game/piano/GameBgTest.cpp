@@ -32,6 +32,8 @@ struct Page {
     bool rowBelow;                         // the page has a texel row under the background
 };
 
+void PrintTo(const Page& row, std::ostream* out) { *out << row.name; }
+
 class GameBgCopies : public testing::TestWithParam<Page> {};
 
 }  // namespace

@@ -28,6 +28,8 @@ struct Screen {
 
 int channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
+void PrintTo(const Screen& row, std::ostream* out) { *out << row.name; }
+
 class RoundPictureTest : public testing::TestWithParam<Screen> {};
 
 }  // namespace

@@ -26,6 +26,8 @@ std::vector<double> joined(std::vector<std::vector<double>> parts) {
     return all;
 }
 
+void PrintTo(const Timing& row, std::ostream* out) { *out << row.name; }
+
 class UnderrunMeterTest : public testing::TestWithParam<Timing> {};
 
 }  // namespace

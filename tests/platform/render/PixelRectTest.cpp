@@ -22,6 +22,8 @@ struct SnapCase {
     std::optional<PixelRect> pixels;
 };
 
+void PrintTo(const SnapCase& row, std::ostream* out) { *out << row.name; }
+
 class AxisAlignedPixels : public testing::TestWithParam<SnapCase> {};
 
 bool same(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
