@@ -1,45 +1,33 @@
 #include "platform/images/ImageDecoder.hpp"
 
-#include <climits>
-#include <cstring>
-#include <memory>
+#include <png.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "platform/images/PngStructure.hpp"
 
 namespace platform {
 
-namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-}  // namespace
-
 std::optional<Bitmap> ImageDecoder::decode(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (stream == nullptr) return std::nullopt;
-    Surface loaded(IMG_Load_RW(stream, 1));
-    if (!loaded) return std::nullopt;
-    // RGBA32 is R, G, B, A in memory order on every host; SDL keeps alpha unpremultiplied.
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    const PngStructure structure = PngStructure::inspect(bytes);
+    if (structure.verdict != PngStructure::Verdict::Fine) return std::nullopt;
 
-    Bitmap bitmap;
-    bitmap.width = rgba->w;
-    bitmap.height = rgba->h;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    bitmap.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    if (SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(bitmap.rgba.data() + rowBytes * static_cast<std::size_t>(y),
-                    source + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y), rowBytes);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    // libpng read the same header; anything else means the bytes lie about themselves.
+    if (image.width != structure.width || image.height != structure.height) {
+        png_image_free(&image);
+        return std::nullopt;
     }
-    SDL_UnlockSurface(rgba.get());
+    // 8-bit RGBA in memory order with straight alpha: what textures are made from.
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap;
+    bitmap.width = static_cast<int>(image.width);
+    bitmap.height = static_cast<int>(image.height);
+    bitmap.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
     return bitmap;
 }
 
