@@ -105,6 +105,10 @@ void Runtime::drawFrame() {
     ++_framesDrawn;
 }
 
+void Runtime::upload(const GpuImage& image) {
+    if (_screen) _screen->canvas().upload(image);
+}
+
 void Runtime::runPass() {
     ++_passes;
     _inPass = true;

@@ -104,6 +104,10 @@ public:
     // itself inside a dispatch is never freed under its own feet.
     void releaseLater(std::shared_ptr<void> object) { _releases.push_back(std::move(object)); }
 
+    // Makes the image's texture on the screen's canvas now (see Canvas::upload), so a
+    // loaded page need not wait for its first draw; nothing without a screen.
+    void upload(const GpuImage& image);
+
     void runPass();
     // Draws the picture now (the hub asks for one at once on activation).
     void drawFrame();

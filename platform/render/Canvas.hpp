@@ -30,6 +30,10 @@ public:
                            bool opaque = false) = 0;
     // Fills the quad (0, 0)-(width, height) mapped by `toCanvas`.
     virtual void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) = 0;
+    // Makes the image's texture now rather than at its first draw, so a reloadable
+    // image lets go of its pixels as soon as it is loaded. Canvases without textures
+    // have nothing to do.
+    virtual void upload(const GpuImage&) {}
     // Ends the frame: shows it in the window, or keeps it for readPixels.
     virtual void finish() = 0;
 

@@ -178,38 +178,48 @@ std::optional<Bitmap> SdlCanvas::readBack() {
     return bitmap;
 }
 
-SDL_Texture* SdlCanvas::textureFor(const GpuImage& image) {
-    const Bitmap& pixels = image.pixels();
-    const std::size_t bytes = static_cast<std::size_t>(std::max(pixels.width, 0)) *
-                              static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
-    if (bytes == 0 || pixels.rgba.size() != bytes) return nullptr;
-    const int pitch = pixels.width * 4;
+void SdlCanvas::upload(const GpuImage& image) { textureFor(image); }
 
+SDL_Texture* SdlCanvas::textureFor(const GpuImage& image) {
     std::unique_ptr<GpuImage::Upload>& upload = image._upload;
-    if (upload && upload->madeBy(_renderer)) {
-        if (upload->revision == image.revision()) return upload->texture;
-        if (upload->texture != nullptr && upload->width == pixels.width && upload->height == pixels.height &&
-            SDL_UpdateTexture(upload->texture, nullptr, pixels.rgba.data(), pitch) == 0) {
-            upload->revision = image.revision();
-            return upload->texture;
-        }
+    const bool ours = upload && upload->madeBy(_renderer);
+    if (ours && upload->revision == image.revision()) return upload->texture;
+
+    const bool reloading = image.needsReload();
+    std::optional<Bitmap> reloaded;
+    const Bitmap* pixels = image.pixelsToUpload(reloaded);
+    if (pixels == nullptr) {
+        if (!reloading) return nullptr;  // no pixels of its size: nothing to draw
+        // Remembered like a failed upload, so the file is not read again every frame.
+        logLine("cannot reload a " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + " image");
+        upload = std::make_unique<GpuImage::Upload>(_renderer, nullptr, image.width(), image.height(), image.revision());
+        return nullptr;
+    }
+    const int pitch = pixels->width * 4;
+    if (ours && upload->texture != nullptr && upload->width == pixels->width && upload->height == pixels->height &&
+        SDL_UpdateTexture(upload->texture, nullptr, pixels->rgba.data(), pitch) == 0) {
+        upload->revision = image.revision();
+        image.uploaded();
+        return upload->texture;
     }
     // An upload for another canvas, or one that no longer fits: this canvas makes its own.
     upload.reset();
     SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.width, pixels.height);
-    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pitch) != 0) {
+                                             pixels->width, pixels->height);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, pixels->rgba.data(), pitch) != 0) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
     if (texture == nullptr) {
         // Remembered as failed for this revision, so a bad image is reported once, not every frame.
-        logLine("cannot upload a " + std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + " image");
+        logLine("cannot upload a " + std::to_string(pixels->width) + "x" + std::to_string(pixels->height) + " image");
     } else {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
-    upload = std::make_unique<GpuImage::Upload>(_renderer, texture, pixels.width, pixels.height, image.revision());
+    upload = std::make_unique<GpuImage::Upload>(_renderer, texture, pixels->width, pixels->height, image.revision());
+    // Last: `pixels` may be the image's own, which a reloadable image now lets go of.
+    if (texture != nullptr) image.uploaded();
     return texture;
 }
 

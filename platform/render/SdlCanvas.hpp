@@ -36,6 +36,7 @@ public:
                    double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false) override;
     void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) override;
     void finish() override;
+    void upload(const GpuImage& image) override;
     // The off-screen buffer: what has been drawn so far. A window: the frame kept by
     // keepNextFrame, else what has been drawn since the last finish().
     std::optional<Bitmap> readPixels() override;

@@ -364,3 +364,59 @@ TEST(SdlCanvasTest, AWindowKeepsTheFrameItWasAskedToKeep) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST(SdlCanvasTest, ReloadableImageIsHeldByTheCanvasAloneAndReloadedForTheNext) {
+    int reloads = 0;
+    GpuImage page(solid(2, 2, kRed), [&reloads] {
+        ++reloads;
+        return std::optional<Bitmap>(solid(2, 2, kRed));
+    });
+    auto first = SdlCanvas::headless(4, 4);
+    first->upload(page);
+    EXPECT_TRUE(page.pixels().rgba.empty()) << "the texture holds the page now";
+    EXPECT_EQ(page.width(), 2);
+    EXPECT_TRUE(near(drawnColour(*first, page), kRed));
+    EXPECT_EQ(reloads, 0);
+
+    // A resized headless screen is a new canvas: it reloads the page once for its own texture.
+    first.reset();
+    auto second = SdlCanvas::headless(4, 4);
+    EXPECT_TRUE(near(drawnColour(*second, page), kRed));
+    EXPECT_TRUE(near(drawnColour(*second, page), kRed));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(page.pixels().rgba.empty());
+
+    // Pixels no file holds are kept, as are those of an image made without a reload.
+    page.replacePixels(solid(2, 2, kBlue));
+    GpuImage text(solid(1, 1, kGreen));
+    second->upload(page);
+    second->upload(text);
+    EXPECT_FALSE(page.pixels().rgba.empty());
+    EXPECT_FALSE(text.pixels().rgba.empty());
+}
+
+TEST(SdlCanvasTest, FailedReloadDrawsNothingAndIsNotRetriedEveryFrame) {
+    struct Case {
+        const char* what;
+        std::optional<Bitmap> reloaded;
+    };
+    const Case cases[] = {{"file gone", std::nullopt}, {"other size", solid(3, 2, kRed)}};
+    for (const Case& c : cases) {
+        int reloads = 0;
+        GpuImage page(solid(2, 2, kRed), [&] {
+            ++reloads;
+            return c.reloaded;
+        });
+        auto first = SdlCanvas::headless(4, 4);
+        first->upload(page);
+        first.reset();
+        auto second = SdlCanvas::headless(4, 4);
+        for (int frame = 0; frame < 3; ++frame) {
+            second->begin(0x000080);
+            second->drawImage(page, whole(page), 4, 4, Matrix{}, 1, false);
+            second->finish();
+            EXPECT_TRUE(near(pixelAt(*second->readPixels(), 1, 1), kNavy, 0)) << c.what;
+        }
+        EXPECT_EQ(reloads, 1) << c.what;
+    }
+}
