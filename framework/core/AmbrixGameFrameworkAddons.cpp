@@ -265,8 +265,9 @@ void AmbrixGameFrameworkAddons::asyncLoadBytes(const std::string& path, AsyncLoa
     _loaders.asyncLoadBytes(path, std::move(complete));
 }
 
-void AmbrixGameFrameworkAddons::asyncLoadImage(const std::string& path, AsyncLoaders::ImageCallback complete) {
-    _loaders.asyncLoadImage(path, std::move(complete));
+void AmbrixGameFrameworkAddons::asyncLoadImage(const std::string& path, AsyncLoaders::ImageCallback complete,
+                                               std::shared_ptr<AsyncLoaders::PreparedImage> prepared) {
+    _loaders.asyncLoadImage(path, std::move(complete), std::move(prepared));
 }
 
 void AmbrixGameFrameworkAddons::asyncLoadAtf(const std::string& path, AsyncLoaders::BytesCallback complete) {

@@ -109,7 +109,8 @@ public:
     // Loaders.
     AsyncLoaders& loaders() { return _loaders; }
     void asyncLoadBytes(const std::string& path, AsyncLoaders::BytesCallback complete);
-    void asyncLoadImage(const std::string& path, AsyncLoaders::ImageCallback complete);
+    void asyncLoadImage(const std::string& path, AsyncLoaders::ImageCallback complete,
+                        std::shared_ptr<AsyncLoaders::PreparedImage> prepared = nullptr);
     void asyncLoadAtf(const std::string& path, AsyncLoaders::BytesCallback complete);
     void asynLoadXML(const std::string& path, AsyncLoaders::XmlCallback complete);
 

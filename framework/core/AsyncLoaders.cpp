@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
 
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "platform/files/InstallPaths.hpp"
@@ -75,7 +76,7 @@ void callTracing(const char* loader, Call&& call) {
         runtime().trace().write(std::string(loader) + " error " + *error);
 }
 
-void answerImage(const AsyncLoaders::ImageCallback& complete, std::shared_ptr<const platform::Bitmap> image,
+void answerImage(const AsyncLoaders::ImageCallback& complete, std::shared_ptr<platform::Bitmap> image,
                  const std::string& path) {
     bool hadImage = image != nullptr;
     auto error = failureOf([&] { complete(std::move(image)); });
@@ -85,7 +86,31 @@ void answerImage(const AsyncLoaders::ImageCallback& complete, std::shared_ptr<co
     if (auto again = failureOf([&] { complete(nullptr); })) logSystem("Error asyncLoadImage. ", *again, path);
 }
 
+// The end of every picture load, on its later turn: no bytes, bytes that do not decode,
+// or the pixels.
+void finishImage(const AsyncLoaders::ImageCallback& complete, const std::string& path, bool read,
+                 std::optional<platform::Bitmap> decoded) {
+    if (!read) {
+        logSystem("Error asyncLoadImage. loaded bytes is null");
+        answerImage(complete, nullptr, path);
+        return;
+    }
+    if (!decoded) {
+        logSystem("Error asyncLoadImage. bytes do not decode", path);
+        answerImage(complete, nullptr, path);
+        return;
+    }
+    logSystem(path);
+    answerImage(complete, std::make_shared<platform::Bitmap>(std::move(*decoded)), path);
+}
+
 }  // namespace
+
+struct AsyncLoaders::PreparedImage {
+    std::string text;  // the address as the log shows it
+    bool read = false;
+    std::future<std::optional<platform::Bitmap>> decoded;  // valid when read
+};
 
 AsyncLoaders::AsyncLoaders(std::function<bool()> appRuntime) : _appRuntime(std::move(appRuntime)) {}
 
@@ -102,24 +127,50 @@ void AsyncLoaders::asyncLoadBytes(const std::string& path, BytesCallback complet
     });
 }
 
-void AsyncLoaders::asyncLoadImage(const std::string& path, ImageCallback complete) {
+std::shared_ptr<AsyncLoaders::PreparedImage> AsyncLoaders::prepareImage(const std::string& path) {
+    Address address = resolve(path, appRuntime());
+    if (address.kind != Address::Kind::Install) return nullptr;
+    auto prepared = std::make_shared<PreparedImage>();
+    prepared->text = address.text;
+    // Read here, on the main thread, which owns the file source; only the decode moves.
+    std::optional<std::string> bytes = runtime().files().read(address.relative);
+    prepared->read = bytes.has_value();
+    if (bytes) {
+        prepared->decoded = runtime().workers().submit(
+            [bytes = std::move(*bytes)] { return platform::ImageDecoder::decode(bytes); });
+    }
+    return prepared;
+}
+
+void AsyncLoaders::asyncLoadImage(const std::string& path, ImageCallback complete,
+                                  std::shared_ptr<PreparedImage> prepared) {
     logSystem("asyncLoadImage", path);
-    asyncLoadBytes(path, [complete, path](std::optional<std::string> bytes) {
-        if (!bytes) {
-            logSystem("Error asyncLoadImage. loaded bytes is null");
-            answerImage(complete, nullptr, path);
-            return;
-        }
-        auto decoded = platform::ImageDecoder::decode(*bytes);
-        bytes.reset();  // the raw bytes go as soon as the pixels exist
-        if (!decoded) {
-            logSystem("Error asyncLoadImage. bytes do not decode", path);
-            answerImage(complete, nullptr, path);
-            return;
-        }
-        logSystem(path);
-        answerImage(complete, std::make_shared<const platform::Bitmap>(std::move(*decoded)), path);
+    if (!prepared) prepared = prepareImage(path);
+    if (!prepared) {
+        // Web and refused addresses: the bytes come (or not) on a later turn, decoded there.
+        asyncLoadBytes(path, [complete, path](std::optional<std::string> bytes) {
+            const bool read = bytes.has_value();
+            std::optional<platform::Bitmap> decoded = read ? platform::ImageDecoder::decode(*bytes) : std::nullopt;
+            bytes.reset();  // the raw bytes go as soon as the pixels exist
+            finishImage(complete, path, read, std::move(decoded));
+        });
+        return;
+    }
+    // The same lines and the same later turn as a read through asyncLoadBytes.
+    logSystem("asyncLoadBytes", path);
+    runtime().tasks().post([complete, path, prepared] {
+        if (!prepared->read) logSystem("Error, asyncLoadBytes. File is not existe", prepared->text);
+        finishImage(complete, path, prepared->read, prepared->read ? prepared->decoded.get() : std::nullopt);
     });
+}
+
+platform::GpuImage::Reload AsyncLoaders::reloadOf(const std::string& path) const {
+    Address address = resolve(path, appRuntime());
+    if (address.kind != Address::Kind::Install) return nullptr;
+    return [relative = address.relative]() -> std::optional<platform::Bitmap> {
+        std::optional<std::string> bytes = runtime().files().read(relative);
+        return bytes ? platform::ImageDecoder::decode(*bytes) : std::nullopt;
+    };
 }
 
 void AsyncLoaders::asyncLoadAtf(const std::string& path, BytesCallback complete) {

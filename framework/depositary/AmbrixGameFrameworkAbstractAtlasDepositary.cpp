@@ -8,6 +8,7 @@
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "platform/classes/Classes.hpp"
 #include "platform/files/InstallPaths.hpp"
+#include "platform/loop/Runtime.hpp"
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/BitmapData.hpp"
 #include "platform/native/NativeMovieClip.hpp"
@@ -58,6 +59,11 @@ std::string scaleXML(const pugi::xml_document& description, double scale) {
         }
     }
     return xmlText(copy);
+}
+
+// A page file this platform decodes: PNG, never a compressed texture.
+bool isPageImage(const std::string& page) {
+    return page.find(".atf") == std::string::npos && page.find(".png") != std::string::npos;
 }
 
 }  // namespace
@@ -130,8 +136,9 @@ void Atlas::ini(bool rebuild) {
             continue;
         }
         const PageSource& page = low && i < _low.size() ? _low[i] : _high[i];
-        _pending.push_back({hub().getPathByScale(page.text, _rebuild), _descriptions[i].text});
+        _pending.push_back({hub().getPathByScale(page.text, _rebuild), _descriptions[i].text, nullptr});
     }
+    prepareAhead();
     loadContent();
 }
 
@@ -192,24 +199,30 @@ void Atlas::takeDescription(std::shared_ptr<const pugi::xml_document> descriptio
         failPage("compressed textures are not supported on this platform: " + page);
         return;
     }
-    if (page.find(".png") == std::string::npos) {
+    if (!isPageImage(page)) {
         failPage("not a page image: " + page);
         return;
     }
     std::string text = scaleXML(*description, _scale);
     std::weak_ptr<bool> alive = _alive;
-    hub().asyncLoadImage(page, [this, alive, text](std::shared_ptr<const platform::Bitmap> image) {
-        if (!alive.expired()) takeImage(text, std::move(image));
-    });
+    hub().asyncLoadImage(
+        page,
+        [this, alive, text](std::shared_ptr<platform::Bitmap> image) {
+            if (!alive.expired()) takeImage(text, std::move(image));
+        },
+        std::move(_pending.front().prepared));
 }
 
-void Atlas::takeImage(const std::string& description, std::shared_ptr<const platform::Bitmap> image) {
-    auto texture = image ? pyrel::Texture::fromBitmap(*image, _scale) : nullptr;
-    image.reset();  // the decoded pixels go as soon as the texture holds its own
+void Atlas::takeImage(const std::string& description, std::shared_ptr<platform::Bitmap> image) {
+    const std::string& page = _pending.front().page;
+    auto texture = image ? pyrel::Texture::fromBitmap(std::move(*image), _scale, hub().loaders().reloadOf(page)) : nullptr;
+    image.reset();
     if (!texture) {
-        failPage("the page " + _pending.front().page + " cannot be loaded");
+        failPage("the page " + page + " cannot be loaded");
         return;
     }
+    // The canvas holds the page from now on; the decoded pixels go with the upload.
+    platform::Runtime::instance().upload(*texture->image());
     _atlases.push_back(std::make_shared<pyrel::TextureAtlas>(texture, description));
     hub().traceMemory();
     nextPage();
@@ -228,7 +241,21 @@ void Atlas::failPage(const std::string& error) {
 
 void Atlas::nextPage() {
     _pending.pop_front();
+    prepareAhead();
     loadContent();
+}
+
+void Atlas::prepareAhead() {
+    std::size_t started = 0;
+    for (PendingPage& pending : _pending) {
+        if (started == kPagesDecodedAhead) return;
+        if (pending.prepared) {
+            ++started;
+        } else if (isPageImage(pending.page)) {
+            pending.prepared = hub().loaders().prepareImage(pending.page);
+            if (pending.prepared) ++started;
+        }
+    }
 }
 
 // Symbol library files are code, which this platform does not load: each one given is

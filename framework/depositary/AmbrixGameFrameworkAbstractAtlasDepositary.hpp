@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "framework/core/AsyncLoaders.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositary.hpp"
 #include "platform/images/Bitmap.hpp"
 #include "platform/pyrel/Texture.hpp"
@@ -28,8 +29,11 @@ class VirtualDisplayObject;
 // screen-layout records by class name.
 //
 // Building starts in the constructor: embedded pages become atlases at once, then the
-// file pages load one at a time (at most one page's pixels are held besides the
-// textures), each from the high or the low set by the asset scale read once per build.
+// file pages load one at a time, each from the high or the low set by the asset scale
+// read once per build. Their pictures are prepared ahead (read and decoded on worker
+// threads, at most kPagesDecodedAhead held at once) and taken in page order where the
+// load would have decoded them; a taken page goes to the canvas at once and is held
+// there only, its pixels read again should another canvas need them.
 // A page that cannot be made switches the store, once, into a rebuild from the low set
 // at half scale; a page that fails again is left out. "complete" is dispatched exactly
 // once, one native frame after the pages are done, whatever failed on the way: start-up
@@ -122,13 +126,19 @@ private:
     struct PendingPage {
         std::string page;         // resolved: no "@" left
         std::string description;  // a path
+        std::shared_ptr<AsyncLoaders::PreparedImage> prepared;  // its picture, once started
     };
+    // Enough for this game's large pages to decode side by side, few enough that a store
+    // of many pages never holds them all decoded.
+    static constexpr std::size_t kPagesDecodedAhead = 3;
 
     void ini(bool rebuild);
     void makeEmbeddedPage(std::size_t index);
     void loadContent();
     void takeDescription(std::shared_ptr<const pugi::xml_document> description);
-    void takeImage(const std::string& description, std::shared_ptr<const platform::Bitmap> image);
+    void takeImage(const std::string& description, std::shared_ptr<platform::Bitmap> image);
+    // Starts the pictures of the next pending pages, up to kPagesDecodedAhead.
+    void prepareAhead();
     // A file page that cannot be made: the rebuild, or (during it) the page is left out.
     void failPage(const std::string& error);
     void nextPage();

@@ -1,5 +1,7 @@
 #include "platform/images/ImageDecoder.hpp"
 
+#include <new>
+
 #include <png.h>
 
 #include "platform/images/PngStructure.hpp"
@@ -23,7 +25,12 @@ std::optional<Bitmap> ImageDecoder::decode(std::string_view bytes) {
     Bitmap bitmap;
     bitmap.width = static_cast<int>(image.width);
     bitmap.height = static_cast<int>(image.height);
-    bitmap.rgba.resize(PNG_IMAGE_SIZE(image));
+    try {
+        bitmap.rgba.resize(PNG_IMAGE_SIZE(image));
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        return std::nullopt;  // no room for it: as undecodable, never thrown at the loader
+    }
     if (png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr) == 0) {
         png_image_free(&image);
         return std::nullopt;

@@ -30,9 +30,9 @@ bool regionOpaque(const platform::Bitmap& pixels, const Rect& region) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::fromBitmap(platform::Bitmap bitmap, double scale) {
+std::shared_ptr<Texture> Texture::fromBitmap(platform::Bitmap bitmap, double scale, platform::GpuImage::Reload reload) {
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.rgba.empty()) return nullptr;
-    return fromImage(std::make_shared<platform::GpuImage>(std::move(bitmap)), scale);
+    return fromImage(std::make_shared<platform::GpuImage>(std::move(bitmap), std::move(reload)), scale);
 }
 
 std::shared_ptr<Texture> Texture::fromImage(std::shared_ptr<platform::GpuImage> image, double scale) {

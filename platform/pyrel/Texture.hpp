@@ -17,8 +17,10 @@ using platform::Rect;
 // trimmed of transparent edges keeps its original size and offset.
 class Texture {
 public:
-    // A whole bitmap as one texture; nothing for an empty bitmap.
-    static std::shared_ptr<Texture> fromBitmap(platform::Bitmap bitmap, double scale = 1);
+    // A whole bitmap as one texture; nothing for an empty bitmap. A bitmap that can be
+    // read again (a page file) comes with its reload, so the upload can let go of it.
+    static std::shared_ptr<Texture> fromBitmap(platform::Bitmap bitmap, double scale = 1,
+                                               platform::GpuImage::Reload reload = nullptr);
     static std::shared_ptr<Texture> fromImage(std::shared_ptr<platform::GpuImage> image, double scale = 1);
     // A region of `parent` (in the parent's pixels, relative to its region), optionally
     // with a frame; the result shares the parent's image and scale.

@@ -10,6 +10,7 @@
 #include "framework/depositary/AddonsDepositary.hpp"
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "platform/classes/Classes.hpp"
+#include "platform/display/HeadlessScreen.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/NativeMovieClip.hpp"
@@ -343,4 +344,45 @@ TEST(AtlasDepositary, RecordsComeFromTheLayoutDescription) {
     EXPECT_TRUE(trace.lines().empty());
     EXPECT_EQ(store.getVirtualDisplayObjectByName("AssetBroken"), nullptr);
     EXPECT_EQ(trace.lines().size(), 1u);
+}
+
+TEST(AtlasDepositary, PagesDecodeAheadBoundedAndAreHeldByTheCanvasOnly) {
+    startHub(768, 1364);
+    auto& runtime = platform::Runtime::instance();
+    runtime.setScreen(std::make_unique<platform::HeadlessScreen>(8, 4));
+    auto& files = test::installMemoryFiles();
+    files.add("dep/xml/p.xml", PAGE_1_XML);
+    std::vector<PageSource> xml, pages;
+    for (int page = 1; page <= 5; ++page) {
+        const std::string path = "dep/png/p" + std::to_string(page) + ".png";
+        files.add(path, pngBytes(solid(8, 4, static_cast<std::uint8_t>(page * 40))));
+        xml.emplace_back("dep/xml/p.xml");
+        pages.emplace_back(path);
+    }
+    auto store = std::make_shared<Store>("game", xml, PageImages::flat(pages));
+    EXPECT_EQ(files.reads(), 3u) << "only the first three pages are read and decoded ahead";
+    for (int i = 0; i < 50 && !store->completed(); ++i) test::pumpFrames(1);
+    ASSERT_TRUE(store->completed());
+    ASSERT_EQ(store->getAtlases().size(), 5u);
+    EXPECT_EQ(files.reads(), 10u) << "every page and description read once";
+
+    auto drawnRed = [&](int page) {
+        const auto& texture = store->getAtlases()[static_cast<std::size_t>(page - 1)]->page();
+        auto& canvas = runtime.screen()->canvas();
+        canvas.begin(0);
+        canvas.drawImage(*texture->image(), texture->region(), canvas.pixelWidth(), canvas.pixelHeight(), {}, 1, false);
+        canvas.finish();
+        return static_cast<int>(canvas.readPixels()->rgba[0]);
+    };
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(store->getAtlases()[static_cast<std::size_t>(page - 1)]->page()->image()->pixels().rgba.empty())
+            << "the decoded page went with its upload";
+        EXPECT_EQ(drawnRed(page), page * 40) << "pages keep their order";
+    }
+    // A resize makes a new canvas: a page drawn there is read again, once, for its texture.
+    static_cast<platform::HeadlessScreen*>(runtime.screen())->resize(4, 2);
+    EXPECT_EQ(drawnRed(3), 120);
+    EXPECT_EQ(drawnRed(3), 120);
+    EXPECT_EQ(files.reads(), 11u);
 }

@@ -130,6 +130,8 @@ const ImageCase kImageCases[] = {
     {"empty", [] { return std::string(); }, Verdict::NotPng},
 };
 
+void PrintTo(const ImageCase& imageCase, std::ostream* out) { *out << imageCase.name; }
+
 class ImageDecoderCase : public testing::TestWithParam<ImageCase> {};
 
 }  // namespace
