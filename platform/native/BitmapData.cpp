@@ -93,6 +93,12 @@ void blendOver(std::uint8_t* pixel, const Premultiplied& source, bool opaque) {
     pixel[3] = opaque ? 255 : toByte(alpha);
 }
 
+// A move by whole pixels: every pixel lands on one texel centre, so sampling has
+// nothing to mix, smoothing or not.
+bool wholePixelShift(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb) : _transparent(transparent) {
@@ -132,6 +138,11 @@ void BitmapData::draw(const BitmapData& source, const Matrix& toThis, bool smoot
     platform::Bitmap ownCopy;
     if (&source == this) ownCopy = _pixels;
     const platform::Bitmap& from = &source == this ? ownCopy : source._pixels;
+    if (wholePixelShift(toThis)) {
+        drawShifted(from, static_cast<int>(toThis.tx), static_cast<int>(toThis.ty), left, right, top, bottom);
+        touched();
+        return;
+    }
     double sourceWidth = from.width;
     double sourceHeight = from.height;
 
@@ -145,6 +156,23 @@ void BitmapData::draw(const BitmapData& source, const Matrix& toThis, bool smoot
         }
     }
     touched();
+}
+
+// The same pixels as the sampled path gives a whole-pixel move (the picture shown at its
+// own size, as the start-up picture is), without its per-pixel arithmetic where blending
+// leaves the texel as it is: an opaque texel, or a visible one over a clear pixel.
+void BitmapData::drawShifted(const platform::Bitmap& from, int dx, int dy, int left, int right, int top, int bottom) {
+    for (int y = std::max(top, dy); y < std::min(bottom, dy + from.height); ++y) {
+        for (int x = std::max(left, dx); x < std::min(right, dx + from.width); ++x) {
+            const std::uint8_t* texelBytes = &from.rgba[offsetOf(from, x - dx, y - dy)];
+            std::uint8_t* pixel = &_pixels.rgba[offsetOf(_pixels, x, y)];
+            if (texelBytes[3] == 255 || (_transparent && pixel[3] == 0 && texelBytes[3] != 0)) {
+                std::copy_n(texelBytes, 4, pixel);
+            } else {
+                blendOver(pixel, texel(from, x - dx, y - dy), !_transparent);
+            }
+        }
+    }
 }
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb) {

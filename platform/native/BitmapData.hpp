@@ -49,6 +49,8 @@ public:
 
 private:
     void touched() { ++_revision; }
+    // draw() for a whole-pixel move of `from` by (dx, dy), within the clipped box.
+    void drawShifted(const platform::Bitmap& from, int dx, int dy, int left, int right, int top, int bottom);
 
     platform::Bitmap _pixels;
     bool _transparent = true;

@@ -111,12 +111,18 @@ TEST(BitmapDataTest, DrawCompositesSourceOver) {
         {"half red over half blue", true, 0x800000FF, 0x80FF0000, 0xC0AA0055},
         {"opaque source replaces", true, 0x800000FF, GREEN, GREEN},
         {"empty source keeps", true, 0x800000FF, 0x00FF0000, 0x800000FF},
+        {"empty source leaves nothing as it was", true, CLEAR, 0x00FF0000, CLEAR},
         {"opaque target stays opaque", false, BLUE, 0x80FF0000, 0xFF80007F},
     };
-    for (const Compositing& c : cases) {
-        BitmapData target(1, 1, c.transparentTarget, c.below);
-        target.draw(BitmapData(pictureOf(1, 1, {c.source})));
-        EXPECT_TRUE(nearArgb(target.getPixel32(0, 0), c.expected)) << c.name;
+    // A picture at its own size takes a shortcut past sampling; a scaled one samples.
+    // Both must composite alike.
+    const std::pair<const char*, Matrix> mappings[] = {{"own size", Matrix{}}, {"scaled", Matrix::scaling(2, 2)}};
+    for (const auto& [mapping, toTarget] : mappings) {
+        for (const Compositing& c : cases) {
+            BitmapData target(1, 1, c.transparentTarget, c.below);
+            target.draw(BitmapData(pictureOf(1, 1, {c.source})), toTarget, true);
+            EXPECT_TRUE(nearArgb(target.getPixel32(0, 0), c.expected)) << c.name << ", " << mapping;
+        }
     }
 }
 
