@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -89,6 +91,10 @@ bool saveScreenshot(const std::string& path, bool window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pixel pages and sound buffers are megabytes each and freed once uploaded or
+    // compacted: a fixed threshold keeps them in their own mappings, given back to the
+    // system on free, where malloc's sliding one would keep them resident in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::string error;
     auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

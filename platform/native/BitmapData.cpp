@@ -209,10 +209,14 @@ void BitmapData::dispose() {
 void BitmapData::drawOn(platform::Canvas& canvas, const Matrix& toCanvas, double alpha, bool smoothing) const {
     if (_disposed || width() == 0 || height() == 0) return;
     if (!_image) {
-        _image = std::make_unique<platform::GpuImage>(_pixels);
+        // The image reads these pixels only while it uploads, so the picture is held here
+        // and by the texture, never a third time. It is this object's own member and
+        // used only from here, so it never outlives the pixels it points to.
+        _image = std::make_unique<platform::GpuImage>(platform::Bitmap{width(), height(), {}},
+                                                      [pixels = &_pixels] { return std::optional(*pixels); });
         _imageRevision = _revision;
     } else if (_imageRevision != _revision) {
-        _image->replacePixels(_pixels);
+        _image->sourceChanged();
         _imageRevision = _revision;
     }
     canvas.drawImage(*_image, rect(), width(), height(), toCanvas, alpha, smoothing);

@@ -13,8 +13,8 @@ namespace native {
 // one (transparent = false) keeps every pixel at full alpha, whatever is drawn into it.
 //
 // The pixels are worked on in a plain bitmap; the image a canvas draws from is made on
-// first use and refreshed only after they changed, so a shown picture that stays the
-// same is never copied again. A disposed one has no pixels (0 x 0) and ignores every
+// first use and reads them only when it uploads, after they changed, so a shown picture
+// is held here and by its texture alone. A disposed one has no pixels (0 x 0) and ignores every
 // drawing call.
 class BitmapData {
 public:

@@ -26,6 +26,11 @@ void GpuImage::replacePixels(Bitmap pixels) {
     ++_revision;
 }
 
+void GpuImage::sourceChanged() {
+    if (_reload) _pixels = Bitmap{};
+    ++_revision;
+}
+
 const Bitmap* GpuImage::pixelsToUpload(std::optional<Bitmap>& reloaded) const {
     if (!needsReload()) return holdsItsSize(_pixels) ? &_pixels : nullptr;
     reloaded = _reload();

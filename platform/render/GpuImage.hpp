@@ -35,6 +35,9 @@ public:
     int height() const { return _height; }
     // New pixels that no file holds: kept from now on, and the reload is dropped.
     void replacePixels(Bitmap pixels);
+    // For a reloadable image: what the reload gives has changed (same size); the next
+    // draw uploads it afresh.
+    void sourceChanged();
     // Counts every change of the pixels, so uploads know when they are stale.
     std::uint64_t revision() const { return _revision; }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/render/SdlCanvas.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using native::BitmapData;
@@ -178,3 +179,25 @@ TEST(BitmapDataTest, PixelsThatDoNotMatchTheirSizeGiveEmptyDataAndALogLine) {
 }
 
 }  // namespace
+
+TEST(BitmapDataTest, ShownDataFollowsItsChangesOnEveryCanvas) {
+    // The canvas's image reads the pixels only when it uploads: each change, and each
+    // new canvas (a resized headless screen), must still show what the data holds now.
+    BitmapData data(2, 2, true, RED);
+    auto shown = [&](platform::SdlCanvas& canvas) {
+        canvas.begin(0);
+        data.drawOn(canvas, Matrix{}, 1, false);
+        canvas.finish();
+        const auto pixels = canvas.readPixels();
+        return std::vector<int>(pixels->rgba.begin(), pixels->rgba.begin() + 4);
+    };
+    auto first = platform::SdlCanvas::headless(2, 2);
+    EXPECT_EQ(shown(*first), (std::vector<int>{255, 0, 0, 255}));
+    data.fillRect(data.rect(), GREEN);
+    EXPECT_EQ(shown(*first), (std::vector<int>{0, 255, 0, 255}));
+    first.reset();
+    auto second = platform::SdlCanvas::headless(2, 2);
+    EXPECT_EQ(shown(*second), (std::vector<int>{0, 255, 0, 255}));
+    data.fillRect(data.rect(), BLUE);
+    EXPECT_EQ(shown(*second), (std::vector<int>{0, 0, 255, 255}));
+}
