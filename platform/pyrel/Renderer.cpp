@@ -94,13 +94,28 @@ bool Renderer::needsDrawing() const {
     return !skipUnchangedFrames || _stage->requiresRedraw();
 }
 
+bool Renderer::drawsStage() const {
+    return _hasContext && !_renderingSuspended && _viewPort.width > 0 && _viewPort.height > 0;
+}
+
+bool Renderer::stageCovers(const platform::Canvas& canvas) const {
+    return drawsStage() && _viewPort.x <= 0 && _viewPort.y <= 0 && _viewPort.right() >= canvas.pixelWidth() &&
+           _viewPort.bottom() >= canvas.pixelHeight();
+}
+
+std::uint32_t Renderer::backdrop(const platform::Canvas& canvas) const {
+    return stageCovers(canvas) ? _stage->color() : 0x000000;
+}
+
 void Renderer::render(platform::Canvas& canvas) {
-    if (!_hasContext || _renderingSuspended || _viewPort.width <= 0 || _viewPort.height <= 0) return;
+    if (!drawsStage()) return;
     double sx = _viewPort.width / _stage->stageWidth();
     double sy = _viewPort.height / _stage->stageHeight();
     RenderState state{canvas, Matrix{sx, 0, 0, sy, _viewPort.x, _viewPort.y}, 1};
     // The stage's own colour fills the design area; the bars outside stay the canvas's.
-    state.canvas.fillRect(_stage->stageWidth(), _stage->stageHeight(), state.toCanvas, _stage->color(), 1);
+    // Where the design area covers the whole canvas, the frame began in that colour.
+    if (!stageCovers(canvas))
+        state.canvas.fillRect(_stage->stageWidth(), _stage->stageHeight(), state.toCanvas, _stage->color(), 1);
     _stage->render(state);
     _stage->clearRedraw();
 }

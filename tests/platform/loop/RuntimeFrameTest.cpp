@@ -69,6 +69,20 @@ TEST_F(RuntimeFrameTest, DrawsTheStageThroughTheViewportAndTheNativeStageAbove) 
     expectPixel(pixels, 50, 230, {0, 0, 0});    // below the viewport
 }
 
+TEST_F(RuntimeFrameTest, AStageCoveringTheScreenShowsItsColourEverywhere) {
+    // Cropped on both sides, as a "no border" fit can be: the frame begins in the stage's
+    // colour rather than painting it, and must look the same.
+    renderer->setViewPort({-10, -10, 120, 260});
+    platform::Runtime::instance().runPass();
+    platform::Bitmap pixels = frame();
+    expectPixel(pixels, 50, 2, {32, 32, 32});
+    expectPixel(pixels, 99, 239, {32, 32, 32});
+    expectPixel(pixels, 5, 5, {0, 0, 255});  // the native picture still above
+    renderer->stop(true);
+    platform::Runtime::instance().drawFrame();
+    expectPixel(frame(), 50, 120, {0, 0, 0});  // a suspended stage leaves the screen black
+}
+
 TEST_F(RuntimeFrameTest, UnchangedFramesAreSkippedWhenAsked) {
     auto& runtime = platform::Runtime::instance();
     renderer->skipUnchangedFrames = true;
