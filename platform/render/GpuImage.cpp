@@ -18,14 +18,6 @@ GpuImage::GpuImage(Bitmap pixels, Reload reload)
 
 GpuImage::~GpuImage() = default;
 
-void GpuImage::replacePixels(Bitmap pixels) {
-    _pixels = std::move(pixels);
-    _width = _pixels.width;
-    _height = _pixels.height;
-    _reload = nullptr;
-    ++_revision;
-}
-
 void GpuImage::sourceChanged() {
     if (_reload) _pixels = Bitmap{};
     ++_revision;

@@ -12,13 +12,13 @@ namespace platform {
 
 // Pixels that a canvas draws from: the decoded page of an atlas, a rendered text, a
 // captured element. The canvas uploads them on first use (or when asked to at once) and
-// keeps the upload until the pixels change or either side goes away; replacing the
-// pixels drops the upload.
+// keeps the upload until the pixels change or either side goes away.
 //
-// An image that can be had again from where it came from (a page read from a file) is
-// given a reload: once a canvas holds its texture it lets go of its pixels, so a page is
-// held once, by the canvas, and a later canvas (the headless screen makes a new one on
-// every resize) reloads them just for its own upload. The size stays known throughout.
+// An image that can be had again from where it came from (a page read from a file, bitmap
+// data that keeps its own pixels) is given a reload: once a canvas holds its texture it
+// lets go of its pixels, so a page is held once, by the canvas, and a later canvas (the
+// headless screen makes a new one on every resize) reloads them just for its own upload.
+// The size stays known throughout.
 class GpuImage {
 public:
     // The pixels again, as they were given; nothing when they cannot be had.
@@ -33,10 +33,7 @@ public:
     const Bitmap& pixels() const { return _pixels; }
     int width() const { return _width; }
     int height() const { return _height; }
-    // New pixels that no file holds: kept from now on, and the reload is dropped.
-    void replacePixels(Bitmap pixels);
-    // For a reloadable image: what the reload gives has changed (same size); the next
-    // draw uploads it afresh.
+    // What the reload gives has changed (keeping its size): the next draw uploads it afresh.
     void sourceChanged();
     // Counts every change of the pixels, so uploads know when they are stale.
     std::uint64_t revision() const { return _revision; }

@@ -206,30 +206,17 @@ TEST(SdlCanvasTest, NothingIsDrawnForAnEmptyImageOrNoOpacity) {
     EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 4, 4), kNavy, 0));
 }
 
-TEST(SdlCanvasTest, ReplacedPixelsAreUploadedAgain) {
-    struct Case {
-        const char* what;
-        Bitmap replacement;
-    };
-    const Case cases[] = {{"same size", solid(1, 1, kGreen)}, {"other size", solid(3, 2, kGreen)}};
-    for (const Case& c : cases) {
-        auto canvas = SdlCanvas::headless(4, 4);
-        GpuImage image(solid(1, 1, kRed));
-        ASSERT_TRUE(near(drawnColour(*canvas, image), kRed)) << c.what;
-        const std::uint64_t before = image.revision();
-        image.replacePixels(c.replacement);
-        EXPECT_NE(image.revision(), before) << c.what;
-        EXPECT_TRUE(near(drawnColour(*canvas, image), kGreen)) << c.what;
-    }
-}
-
-TEST(SdlCanvasTest, OneImageDrawsOnTwoCanvases) {
+TEST(SdlCanvasTest, AChangedSourceIsUploadedAgainOnEveryCanvas) {
+    Bitmap source = solid(1, 1, kRed);
+    GpuImage image(source, [&source] { return std::optional<Bitmap>(source); });
     auto first = SdlCanvas::headless(4, 4);
     auto second = SdlCanvas::headless(4, 4);
-    GpuImage image(solid(1, 1, kRed));
     EXPECT_TRUE(near(drawnColour(*first, image), kRed));
     EXPECT_TRUE(near(drawnColour(*second, image), kRed));
-    image.replacePixels(solid(1, 1, kBlue));
+    source = solid(1, 1, kBlue);
+    const std::uint64_t before = image.revision();
+    image.sourceChanged();
+    EXPECT_NE(image.revision(), before);
     EXPECT_TRUE(near(drawnColour(*first, image), kBlue));
     EXPECT_TRUE(near(drawnColour(*second, image), kBlue));
 }
@@ -386,12 +373,9 @@ TEST(SdlCanvasTest, ReloadableImageIsHeldByTheCanvasAloneAndReloadedForTheNext) 
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(page.pixels().rgba.empty());
 
-    // Pixels no file holds are kept, as are those of an image made without a reload.
-    page.replacePixels(solid(2, 2, kBlue));
+    // An image made without a reload (a rendered text) keeps its pixels.
     GpuImage text(solid(1, 1, kGreen));
-    second->upload(page);
     second->upload(text);
-    EXPECT_FALSE(page.pixels().rgba.empty());
     EXPECT_FALSE(text.pixels().rgba.empty());
 }
 
