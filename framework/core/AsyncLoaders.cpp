@@ -136,8 +136,12 @@ std::shared_ptr<AsyncLoaders::PreparedImage> AsyncLoaders::prepareImage(const st
     std::optional<std::string> bytes = runtime().files().read(address.relative);
     prepared->read = bytes.has_value();
     if (bytes) {
-        prepared->decoded = runtime().workers().submit(
-            [bytes = std::move(*bytes)] { return platform::ImageDecoder::decode(bytes); });
+        // The job keeps its callable until the future is read: the bytes are moved out
+        // so they go as soon as the pixels exist.
+        prepared->decoded = runtime().workers().submit([bytes = std::move(*bytes)]() mutable {
+            const std::string file = std::move(bytes);
+            return platform::ImageDecoder::decode(file);
+        });
     }
     return prepared;
 }
