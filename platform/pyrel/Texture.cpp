@@ -9,23 +9,10 @@ namespace {
 // A scale that would make sizes meaningless (0, negative, NaN) stands for 1.
 double usableScale(double scale) { return scale > 0 && std::isfinite(scale) ? scale : 1; }
 
-// Whether `region` lies in whole pixels inside `pixels` and each of its alphas is 255.
-bool regionOpaque(const platform::Bitmap& pixels, const Rect& region) {
-    const std::size_t bytes = static_cast<std::size_t>(std::max(pixels.width, 0)) *
-                              static_cast<std::size_t>(std::max(pixels.height, 0)) * 4;
-    if (bytes == 0 || pixels.rgba.size() != bytes) return false;
-    const int left = static_cast<int>(std::floor(region.x));
-    const int top = static_cast<int>(std::floor(region.y));
-    const int right = static_cast<int>(std::ceil(region.right()));
-    const int bottom = static_cast<int>(std::ceil(region.bottom()));
-    if (left < 0 || top < 0 || right > pixels.width || bottom > pixels.height || right <= left || bottom <= top)
-        return false;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* alpha = pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + left) * 4 + 3;
-        for (int x = left; x < right; ++x, alpha += 4)
-            if (*alpha != 255) return false;
-    }
-    return true;
+// Whether `region`, widened to whole pixels, is fully opaque in `image`.
+bool regionOpaque(const platform::GpuImage& image, const Rect& region) {
+    return image.regionOpaque(static_cast<int>(std::floor(region.x)), static_cast<int>(std::floor(region.y)),
+                              static_cast<int>(std::ceil(region.right())), static_cast<int>(std::ceil(region.bottom())));
 }
 
 }  // namespace
@@ -50,14 +37,13 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 
 Texture::Texture(std::shared_ptr<platform::GpuImage> image, Rect region, std::optional<Rect> frame, double scale)
     : _image(std::move(image)), _region(region), _frame(frame), _scale(usableScale(scale)) {
-    // Looked at now, while the decoded pixels are surely at hand.
     opaque();
 }
 
 bool Texture::opaque() const {
     if (!_image) return false;
     if (_opaqueRevision != _image->revision()) {
-        _opaque = regionOpaque(_image->pixels(), _region);
+        _opaque = regionOpaque(*_image, _region);
         _opaqueRevision = _image->revision();
     }
     return _opaque;

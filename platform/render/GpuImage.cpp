@@ -20,7 +20,20 @@ GpuImage::~GpuImage() = default;
 
 void GpuImage::sourceChanged() {
     if (_reload) _pixels = Bitmap{};
+    _opacity = OpacityMask{};
     ++_revision;
+}
+
+bool GpuImage::regionOpaque(int left, int top, int right, int bottom) const {
+    if (!holdsItsSize(_pixels)) return _opacity.covers(left, top, right, bottom);
+    if (left < 0 || top < 0 || right > _pixels.width || bottom > _pixels.height || right <= left || bottom <= top)
+        return false;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* alpha = _pixels.rgba.data() + (static_cast<std::size_t>(y) * _pixels.width + left) * 4 + 3;
+        for (int x = left; x < right; ++x, alpha += 4)
+            if (*alpha != 255) return false;
+    }
+    return true;
 }
 
 const Bitmap* GpuImage::pixelsToUpload(std::optional<Bitmap>& reloaded) const {
@@ -31,7 +44,10 @@ const Bitmap* GpuImage::pixelsToUpload(std::optional<Bitmap>& reloaded) const {
 }
 
 void GpuImage::uploaded() const {
-    if (_reload) _pixels = Bitmap{};
+    if (!_reload) return;
+    // Regions made later still learn whether they are opaque.
+    if (holdsItsSize(_pixels)) _opacity = OpacityMask(_pixels);
+    _pixels = Bitmap{};
 }
 
 }  // namespace platform

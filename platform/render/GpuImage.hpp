@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/images/Bitmap.hpp"
+#include "platform/images/OpacityMask.hpp"
 
 struct SDL_Texture;
 
@@ -37,6 +38,10 @@ public:
     void sourceChanged();
     // Counts every change of the pixels, so uploads know when they are stale.
     std::uint64_t revision() const { return _revision; }
+    // Whether every pixel of the columns [left, right) and rows [top, bottom) is fully
+    // opaque: read from the pixels, or once they are let go from what was noted of them
+    // then. False when neither is at hand.
+    bool regionOpaque(int left, int top, int right, int bottom) const;
 
 private:
     friend class SdlCanvas;
@@ -52,6 +57,7 @@ private:
     // Mutable so that uploading (a const use of the picture) can let go of a copy the
     // texture already holds; the picture itself never changes without a new revision.
     mutable Bitmap _pixels;
+    mutable OpacityMask _opacity;  // noted when a reloadable image lets go of its pixels
     int _width = 0;
     int _height = 0;
     Reload _reload;

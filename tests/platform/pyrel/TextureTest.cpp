@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/SdlCanvas.hpp"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -80,13 +82,16 @@ TEST(TextureTest, OpaqueWhenEveryPixelOfItsRegionIsAndAfterEachChangeOfThePixels
     for (const Case& c : cases) EXPECT_EQ(Texture::fromTexture(page, c.region)->opaque(), c.opaque) << c.what;
     EXPECT_FALSE(page->opaque());
 
-    auto left = Texture::fromTexture(page, {0, 0, 2, 4});
-    platform::Bitmap holed{4, 4, std::vector<std::uint8_t>(64, 255)};
-    holed.rgba[3] = 0;
-    page->image()->replacePixels(holed);
-    EXPECT_FALSE(left->opaque()) << "the new pixels have a hole at (0, 0)";
-    page->image()->replacePixels(platform::Bitmap{});
-    EXPECT_FALSE(left->opaque()) << "no pixels at hand";
+    // A page the canvas holds alone: regions made after the upload still know, until the
+    // pixels change where nothing can look at them any more.
+    auto reloadable = Texture::fromBitmap(pixels, 1, [pixels] { return std::optional<platform::Bitmap>(pixels); });
+    platform::SdlCanvas::headless(4, 4)->upload(*reloadable->image());
+    ASSERT_TRUE(reloadable->image()->pixels().rgba.empty());
+    auto madeLater = Texture::fromTexture(reloadable, {0, 0, 2, 4});
+    EXPECT_TRUE(madeLater->opaque());
+    EXPECT_FALSE(Texture::fromTexture(reloadable, {3, 0, 1, 4})->opaque());
+    reloadable->image()->sourceChanged();
+    EXPECT_FALSE(madeLater->opaque()) << "no pixels at hand";
 }
 
 class DrawTextureTest : public testing::Test {
