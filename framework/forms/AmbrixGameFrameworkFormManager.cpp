@@ -2,6 +2,8 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/forms/FormStructure.hpp"
+#include "framework/forms/FormsDocument.hpp"
 
 namespace ambrix {
 
@@ -21,24 +23,13 @@ void AmbrixGameFrameworkFormManager::ini(const std::shared_ptr<pyrel::DisplayObj
 
 void AmbrixGameFrameworkFormManager::start() {
     if (!_forms) return;
-    for (pugi::xml_node form : _forms->document_element().children("form")) {
-        if (std::string(form.child_value("default")) == "1" || std::string(form.attribute("default").value()) == "1") {
-            go(form.child_value("name"));
-            return;
-        }
-    }
+    if (auto name = FormsDocument::startFormName(*_forms)) go(*name);
 }
 
 void AmbrixGameFrameworkFormManager::go(const std::string& name) {
     auto& core = AmbrixGameFramework::instance();
     core.log("iniForm", name);
-    bool known = false;
-    if (_forms) {
-        for (pugi::xml_node form : _forms->document_element().children("form")) {
-            known = known || name == form.child_value("name");
-        }
-    }
-    if (!known) core.log("Error: Form '" + name + "' is not found");
+    if (!FormStructure(name, _forms).found()) core.log("Error: Form '" + name + "' is not found");
 }
 
 }  // namespace ambrix

@@ -1,0 +1,66 @@
+#include "framework/forms/FormValues.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace ambrix::FormValues {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n\f\v";
+    auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// from_chars reads the whole text or the text is not a number.
+template <typename T, typename... Format>
+std::optional<T> whole(std::string_view text, Format... format) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string text(pugi::xml_node element) {
+    // A comment may split the text into several pieces; they read as one.
+    std::string joined;
+    for (pugi::xml_node piece : element.children()) {
+        if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata) joined += piece.value();
+    }
+    return std::string(trimmed(joined));
+}
+
+std::optional<double> number(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty()) return std::nullopt;
+    if (text.substr(0, 2) == "0x") {
+        // Unsigned, so from_chars takes no sign after the prefix.
+        auto value = whole<std::uint64_t>(text.substr(2), 16);
+        if (!value) return std::nullopt;
+        return static_cast<double>(*value);
+    }
+    // from_chars takes a leading minus but not a plus.
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return std::nullopt;
+    }
+    auto value = whole<double>(text, std::chars_format::general);
+    // "inf" and "nan" are words, not numbers.
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> number(pugi::xml_node element) { return number(text(element)); }
+
+bool flag(pugi::xml_node element) {
+    auto value = number(element);
+    return value && *value != 0;
+}
+
+}  // namespace ambrix::FormValues
