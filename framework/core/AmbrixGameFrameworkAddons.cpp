@@ -29,6 +29,7 @@
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/extensions/AmbrixRateBoxModule.hpp"
 #include "framework/core/LogText.hpp"
+#include "framework/core/ViewPortFit.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/loop/Runtime.hpp"
@@ -381,19 +382,8 @@ void AmbrixGameFrameworkAddons::updateViewPort() {
 }
 
 Rectangle AmbrixGameFrameworkAddons::transformViewPort(double w, double h) const {
-    const double W = _pAssetGameResolution.width;
-    const double H = _pAssetGameResolution.height;
-    if (!(w > 0) || !(h > 0) || !(W > 0) || !(H > 0)) return currentViewPort().value_or(Rectangle{});
-    double sx = W / w;
-    double sy = H / h;
-    double k = _stScale == SCALE_NO_BORDER ? std::min(sx, sy) : std::max(sx, sy);
-    double vw = W / k;
-    double vh = H / k;
-    // The offsets use the unrounded size; each of the four is then rounded half up.
-    double x = (w - vw) / 2;
-    double y = (h - vh) / 2;
-    using platform::roundHalfUp;
-    return {roundHalfUp(x), roundHalfUp(y), roundHalfUp(vw), roundHalfUp(vh)};
+    auto fitted = ViewPortFit::fit(_pAssetGameResolution, w, h, _stScale == SCALE_NO_BORDER);
+    return fitted ? *fitted : currentViewPort().value_or(Rectangle{});
 }
 
 // Phones report their screen in either orientation, so it is turned into the
@@ -423,27 +413,19 @@ std::optional<Rectangle> AmbrixGameFrameworkAddons::currentViewPort() const {
 }
 
 double AmbrixGameFrameworkAddons::top() const {
-    auto v = currentViewPort();
-    if (!v || v->y >= 0) return 0;
-    return std::fabs(v->y) * _pAssetGameResolution.height / v->height;
+    return ViewPortFit::visibleBand(currentViewPort(), _pAssetGameResolution).top;
 }
 
 double AmbrixGameFrameworkAddons::bottom() const {
-    auto v = currentViewPort();
-    if (!v || v->y >= 0) return _pAssetGameResolution.height;
-    return (v->height - std::fabs(v->y)) * _pAssetGameResolution.height / v->height;
+    return ViewPortFit::visibleBand(currentViewPort(), _pAssetGameResolution).bottom;
 }
 
 double AmbrixGameFrameworkAddons::left() const {
-    auto v = currentViewPort();
-    if (!v || v->x >= 0) return 0;
-    return std::fabs(v->x) * _pAssetGameResolution.width / v->width;
+    return ViewPortFit::visibleBand(currentViewPort(), _pAssetGameResolution).left;
 }
 
 double AmbrixGameFrameworkAddons::right() const {
-    auto v = currentViewPort();
-    if (!v || v->x >= 0) return _pAssetGameResolution.width;
-    return (v->width - std::fabs(v->x)) * _pAssetGameResolution.width / v->width;
+    return ViewPortFit::visibleBand(currentViewPort(), _pAssetGameResolution).right;
 }
 
 double AmbrixGameFrameworkAddons::getScale(bool low) const {

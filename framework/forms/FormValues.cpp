@@ -4,17 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/Text.hpp"
+
 namespace ambrix::FormValues {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\f\v";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
+using platform::trimmed;
 
 // from_chars reads the whole text or the text is not a number.
 template <typename T, typename... Format>

@@ -4,19 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Text.hpp"
+
 namespace game {
 
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n\f\v";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
+using platform::trimmed;
 
 ConfigElement::ConfigElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
     : _document(std::move(document)), _node(node) {}
