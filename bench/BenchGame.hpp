@@ -9,10 +9,9 @@ class Game;
 
 namespace bench {
 
-// The whole game started headless on a screen of width x height, on the generated asset
-// tree (beside the benchmark's folder), as the executable starts it with its fixed seed,
-// up to the stores being ready; the mixer mixes in real time without a device. False
-// when the stores never became ready.
+// The whole game started afresh, headless on a screen of width x height, as the tests
+// start it (generated asset tree, fixed seed, silent mixer) but on the system's clock, so
+// sounds end in real time as on a device. False when the stores never became ready.
 bool startGame(int width = 768, int height = 1364);
 
 // Frames a round runs before it is measured: at top speed, and with its first rows of

@@ -14,10 +14,14 @@ namespace test {
 // The asset tree the build generated beside the executable.
 std::filesystem::path generatedAssets();
 
+// Which clock a headless game runs on: a manual one that only the test moves, or the
+// system's, so that sounds end in real time as they would on a sound device (benchmarks).
+enum class GameClock { Manual, System };
+
 // The whole game started as the executable starts it, headless on a screen of
-// `width` x `height`, on the generated asset tree, with a fixed seed, a manual clock and
+// `width` x `height`, on the generated asset tree, with a fixed seed, the given clock and
 // a silent mixer, up to its stores being ready. False when they never are.
-bool startGameHeadless(int width, int height);
+bool startGameHeadless(int width, int height, GameClock clock = GameClock::Manual);
 
 // A round of `pack` in `mode` on the framework's root, its clocks started as a first
 // completed row starts them; it scrolls by itself, and whenever a row gets away it
