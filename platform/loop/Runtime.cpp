@@ -96,7 +96,7 @@ void Runtime::drawFrame() {
     if (!_screen) return;
     // Draws hidden under opaque ones above them are left out before they reach the screen.
     OcclusionCulling canvas(_screen->canvas());
-    canvas.begin(_renderer != nullptr ? _renderer->backdrop(canvas) : 0x000000);
+    canvas.begin(0x000000);
     if (_renderer != nullptr) _renderer->render(canvas);
     _nativeStage->render(canvas);
     canvas.finish();

@@ -98,24 +98,14 @@ bool Renderer::drawsStage() const {
     return _hasContext && !_renderingSuspended && _viewPort.width > 0 && _viewPort.height > 0;
 }
 
-bool Renderer::stageCovers(const platform::Canvas& canvas) const {
-    return drawsStage() && _viewPort.x <= 0 && _viewPort.y <= 0 && _viewPort.right() >= canvas.pixelWidth() &&
-           _viewPort.bottom() >= canvas.pixelHeight();
-}
-
-std::uint32_t Renderer::backdrop(const platform::Canvas& canvas) const {
-    return stageCovers(canvas) ? _stage->color() : 0x000000;
-}
-
 void Renderer::render(platform::Canvas& canvas) {
     if (!drawsStage()) return;
     double sx = _viewPort.width / _stage->stageWidth();
     double sy = _viewPort.height / _stage->stageHeight();
     RenderState state{canvas, Matrix{sx, 0, 0, sy, _viewPort.x, _viewPort.y}, 1};
     // The stage's own colour fills the design area; the bars outside stay the canvas's.
-    // Where the design area covers the whole canvas, the frame began in that colour.
-    if (!stageCovers(canvas))
-        state.canvas.fillRect(_stage->stageWidth(), _stage->stageHeight(), state.toCanvas, _stage->color(), 1);
+    // An opaque fill: where it covers the whole canvas, the frame's opening clear is left out.
+    state.canvas.fillRect(_stage->stageWidth(), _stage->stageHeight(), state.toCanvas, _stage->color(), 1);
     _stage->render(state);
     _stage->clearRedraw();
 }

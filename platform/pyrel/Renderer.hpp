@@ -66,16 +66,11 @@ public:
     void advanceFrame();
     // Whether the next present must draw (something changed, or skipping is off).
     bool needsDrawing() const;
-    // The colour a frame on `canvas` begins with: the stage's own where its design area
-    // covers the whole canvas (a clear costs far less than painting that colour over
-    // every pixel in software), else black, the colour of the bars.
-    std::uint32_t backdrop(const platform::Canvas& canvas) const;
     // Draws the stage into `canvas` through the viewport.
     void render(platform::Canvas& canvas);
 
 private:
     bool drawsStage() const;
-    bool stageCovers(const platform::Canvas& canvas) const;
 
     RootFactory _rootFactory;
     std::string _renderMode;
