@@ -15,6 +15,7 @@ TweenState::TweenState(const std::shared_ptr<void>& target, std::vector<Track> t
       _ease(Tweener::easing(options._ease)),
       _frames(options._frames),
       _delayLeft(options._delay),
+      _completeOnRemoveAll(options._completeOnRemoveAll),
       _onStart(std::move(options._onStart)),
       _onUpdate(std::move(options._onUpdate)),
       _onComplete(std::move(options._onComplete)) {}

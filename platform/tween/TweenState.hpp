@@ -32,6 +32,7 @@ public:
     bool pauseForAll();
     void resumeFromAll();
     void kill() { _phase = Phase::Done; }
+    bool completesOnRemoveAll() const { return _completeOnRemoveAll; }
     // The loop's pass the tween was booked in (0: between passes); its first frame is
     // the next pass's.
     std::uint64_t bookedInPass() const { return _bookedInPass; }
@@ -64,6 +65,7 @@ private:
     Phase _phase = Phase::Waiting;
     bool _paused = false;
     bool _pausedByAll = false;
+    bool _completeOnRemoveAll = false;
     std::uint64_t _bookedInPass = 0;
     std::function<void()> _onStart, _onUpdate, _onComplete;
 };

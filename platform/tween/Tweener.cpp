@@ -56,6 +56,11 @@ Options& Options::onUpdate(std::function<void()> callback) {
     return *this;
 }
 
+Options& Options::completeOnRemoveAll() {
+    _completeOnRemoveAll = true;
+    return *this;
+}
+
 Options& Options::onComplete(std::function<void()> callback) {
     _onComplete = std::move(callback);
     return *this;
@@ -138,7 +143,13 @@ void Tweener::resumeAll() {
 }
 
 void Tweener::removeAll() {
-    for (const auto& state : _tweens) state->kill();
+    // Landing runs callbacks that may book tweens: those are appended and dropped too,
+    // unless they also ask to land.
+    for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        const auto state = _tweens[i];
+        if (state->completesOnRemoveAll() && state->active()) state->complete();
+        else state->kill();
+    }
     compact();
 }
 

@@ -44,6 +44,10 @@ public:
     Options& onStart(std::function<void()> callback);
     Options& onUpdate(std::function<void()> callback);
     Options& onComplete(std::function<void()> callback);
+    // removeAll lands this tween on its end values (running onComplete) instead of
+    // dropping it: for tweens whose completion hands something back, such as a closing
+    // screen releasing its touch-blocking background.
+    Options& completeOnRemoveAll();
 
     std::uint32_t frameCount() const { return _frames; }
     std::uint32_t delayFrames() const { return _delay; }
@@ -54,6 +58,7 @@ private:
     std::uint32_t _frames = 0;
     std::uint32_t _delay = 0;
     std::string _ease;  // empty: the default curve
+    bool _completeOnRemoveAll = false;
     std::function<void()> _onStart, _onUpdate, _onComplete;
 };
 
@@ -103,6 +108,7 @@ public:
     // (tweens paused one by one stay paused).
     void pauseAll();
     void resumeAll();
+    // Drops every tween, except that those booked with completeOnRemoveAll land first.
     void removeAll();
 
     void advanceFrame();

@@ -284,6 +284,25 @@ TEST_F(TweenerTest, RemoveAllKillsEverythingWithoutCallbacks) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenerTest, RemoveAllLandsTweensThatAskForItAndDropsTheirFollowUps) {
+    auto other = makeSprite();
+    auto followUp = makeSprite();
+    moveX(10, logged(Options::frames(30).completeOnRemoveAll()).onComplete([&] {
+        log.push_back("landed");
+        moveX(followUp, 5, Options::frames(3));
+    }));
+    moveX(other, 10, logged(Options::frames(30)));
+    advance(2);
+    log.clear();
+    tweener.removeAll();
+    EXPECT_EQ(sprite->x, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "landed"}));
+    EXPECT_LT(other->x, 10);
+    EXPECT_EQ(tweener.activeCount(), 0u);
+    advance(5);
+    EXPECT_EQ(followUp->x, 0);
+}
+
 TEST_F(TweenerTest, RemoveAllDuringAnAdvanceStopsTheRestButKeepsLaterBookings) {
     auto other = makeSprite();
     auto third = makeSprite();
