@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,14 @@ public:
     void go(const std::string& name);
 
     std::shared_ptr<pyrel::DisplayObjectContainer> formLayer() const { return _formLayer.lock(); }
+    // Open popups; never below 0.
+    std::uint32_t popupsAmount() const { return _popupsAmount; }
 
 private:
     std::weak_ptr<pyrel::DisplayObjectContainer> _formLayer;
     std::shared_ptr<const pugi::xml_document> _forms;
     platform::Subscription _depositaryReady;
+    std::uint32_t _popupsAmount = 0;
 };
 
 }  // namespace ambrix
