@@ -1,19 +1,12 @@
 #include "game/GameEngine.hpp"
 
-#include <cmath>
-
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "framework/core/AuthoredFrames.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameData.hpp"
 #include "game/games/structure/ConfigurationCheck.hpp"
-#include "platform/core/Numbers.hpp"
-#include "platform/loop/Runtime.hpp"
 
 namespace game {
-
-namespace {
-constexpr double AUTHORED_FRAME_RATE = 60;
-}
 
 // Nothing is built here: the model is built once the instance is registered, so that
 // whatever it starts can already reach it.
@@ -31,8 +24,7 @@ void GameEngine::onCreated() {
 std::shared_ptr<const PackStructure> GameEngine::getCurrentPack() const { return _structure->getPack(_currentPackID); }
 
 std::uint32_t GameEngine::getNewFrames(double frames) const {
-    double rate = platform::Runtime::instance().nativeStage().frameRate();
-    return platform::roundToUnsigned(rate * std::floor(frames) / AUTHORED_FRAME_RATE);
+    return ambrix::framesAtNativeRate(frames);
 }
 
 }  // namespace game

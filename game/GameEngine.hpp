@@ -40,8 +40,8 @@ public:
     std::shared_ptr<Game> curretnGame() const { return _curretnGame.lock(); }
     void setCurretnGame(std::weak_ptr<Game> round) { _curretnGame = std::move(round); }
 
-    // A count of frames at 60 per second, at the native stage's frame rate: rate times the
-    // whole part of the count over 60, halves up; 0 while the rate is 0.
+    // A count of frames at 60 per second, at the native stage's frame rate
+    // (ambrix::framesAtNativeRate).
     std::uint32_t getNewFrames(double frames) const;
 
 private:
