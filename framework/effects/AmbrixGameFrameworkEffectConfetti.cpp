@@ -13,7 +13,7 @@ namespace ambrix {
 
 namespace {
 
-double random() { return platform::Runtime::instance().random().next(); }
+double draw() { return platform::Runtime::instance().random().next(); }
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -57,10 +57,10 @@ void AmbrixGameFrameworkEffectConfetti::start() {
 }
 
 void AmbrixGameFrameworkEffectConfetti::launch(std::uint32_t index) {
-    const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(random() * PALETTE.size()), PALETTE.size() - 1);
+    const std::size_t pick = std::min<std::size_t>(static_cast<std::size_t>(draw() * PALETTE.size()), PALETTE.size() - 1);
     const std::uint32_t color = PALETTE[pick];
-    const double width = 10 + 10 * random();
-    const double height = 20 + 10 * random();
+    const double width = 10 + 10 * draw();
+    const double height = 20 + 10 * draw();
     auto piece = std::make_shared<pyrel::Quad>(width, height, color);
     piece->setPivotX(width / 2);
     piece->setPivotY(height / 2);
@@ -68,13 +68,13 @@ void AmbrixGameFrameworkEffectConfetti::launch(std::uint32_t index) {
     addChild(piece);
     _pieces.push_back(piece);
 
-    const double across = random() * _path.spread;
+    const double across = draw() * _path.spread;
     const double startX = _path.vertical ? across : _path.from, startY = _path.vertical ? _path.from : across;
     const double endX = _path.vertical ? across : _path.to, endY = _path.vertical ? _path.to : across;
     piece->setPosition(startX, startY);
-    const double spin = -10 + 20 * random();
-    const double speed = 4 + 4 * random();
-    const double offset = 10 * random();
+    const double spin = -10 + 20 * draw();
+    const double speed = 4 + 4 * draw();
+    const double offset = 10 * draw();
     auto flutter = std::make_shared<Flutter>(Flutter{color, spin, speed, offset});
 
     using pyrel::DisplayObject;

@@ -13,17 +13,17 @@ std::shared_ptr<AmbrixBusySprite> AmbrixBusySprite::create(std::shared_ptr<pyrel
     return overlay;
 }
 
-bool AmbrixBusySprite::build(std::shared_ptr<pyrel::DisplayObjectContainer> host) {
+void AmbrixBusySprite::build(std::shared_ptr<pyrel::DisplayObjectContainer> host) {
     auto& hub = AmbrixGameFrameworkAddons::instance();
     if (!host) {
         auto* renderer = hub.pyrel();
-        if (!renderer) return false;
+        if (!renderer) return;
         host = std::static_pointer_cast<pyrel::DisplayObjectContainer>(renderer->stage().shared_from_this());
     }
     const auto store = hub.depositary();
-    if (!store) return false;
+    if (!store) return;
     const auto frames = store->getTexturesByDisplayObject(SPINNER_SYMBOL);
-    if (frames.empty()) return false;
+    if (frames.empty()) return;
 
     const Rectangle& design = hub.resolution();
     _dim = std::make_shared<pyrel::Quad>(design.width, design.height, 0x000000);
@@ -43,7 +43,6 @@ bool AmbrixBusySprite::build(std::shared_ptr<pyrel::DisplayObjectContainer> host
     _spin = addEventListener(ENTER_FRAME, [spinner](const platform::Event&) {
         if (auto image = spinner.lock()) image->setRotation(image->rotation() + SPIN_STEP);
     });
-    return true;
 }
 
 tween::TweenHandle AmbrixBusySprite::fadeIn(const std::shared_ptr<pyrel::DisplayObject>& target, double alpha) {

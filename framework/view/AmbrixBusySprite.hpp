@@ -32,8 +32,8 @@ public:
 
 private:
     AmbrixBusySprite() = default;
-    // False when something the overlay needs is missing; it then shows nothing.
-    bool build(std::shared_ptr<pyrel::DisplayObjectContainer> host);
+    // Shows nothing when something the overlay needs is missing.
+    void build(std::shared_ptr<pyrel::DisplayObjectContainer> host);
     tween::TweenHandle fadeIn(const std::shared_ptr<pyrel::DisplayObject>& target, double alpha);
 
     std::shared_ptr<pyrel::Quad> _dim;
