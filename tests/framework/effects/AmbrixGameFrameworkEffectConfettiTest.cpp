@@ -101,13 +101,19 @@ TEST(ConfettiTest, OfAmountZeroShowsNothing) {
     EXPECT_EQ(tween::Tweener::instance().activeCount(), 0u);
 }
 
+namespace {
+
 struct RateCase {
     const char* name;
     double frameRate;
     Timeline expected;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
+
 class ConfettiTimingTest : public testing::TestWithParam<RateCase> {};
+
+}  // namespace
 
 // Piece i shows getNewFrames(i) frames after the first and fades for getNewFrames(100).
 TEST_P(ConfettiTimingTest, PiecesShowOneAfterAnotherAndGoOnceFadedOut) {
@@ -133,13 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                              {{{0, 1}, {1, 2}, {2, 2}, {99, 51}}, {{0, 50}, {1, 51}, {2, 51}, {99, 100}}}}),
     [](const testing::TestParamInfo<RateCase>& info) { return test::caseName(info.param.name); });
 
+namespace {
+
 struct PathCase {
     const char* position;
     platform::Point from;
     platform::Point to;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.position; }
+
 class ConfettiPathTest : public testing::TestWithParam<PathCase> {};
+
+}  // namespace
 
 // The random coordinate is a quarter of the band's width or height, measured from 0.
 TEST_P(ConfettiPathTest, FallsFromItsEdgeOfTheBandToHalfTheOppositeEdge) {

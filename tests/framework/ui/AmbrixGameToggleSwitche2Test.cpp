@@ -120,6 +120,8 @@ struct EndCase {
     bool byRemoval;  // taken off its parent instead of disposed
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
 class ToggleEndTest : public testing::TestWithParam<EndCase> {};
 
 }  // namespace
