@@ -20,16 +20,29 @@ Button::Button(std::shared_ptr<Texture> upState, std::string text, std::shared_p
       _contents(std::make_shared<DisplayObjectContainer>()),
       _background(std::make_shared<Image>(_upState)),
       _caption(std::make_shared<TextField>(widthOf(_upState), heightOf(_upState), std::move(text), "", 12, 0)) {
-    // The contents turn about the button's centre, so pressing shrinks it in place.
+    layOut();
+    _contents->addChild(_background);
+    _contents->addChild(_caption);
+    addChild(_contents);
+    _touchSubscription = addEventListener(TOUCH, [this](const platform::Event& event) { handleTouch(event); });
+}
+
+// The contents turn about the button's centre, so pressing shrinks it in place.
+void Button::layOut() {
     const double halfWidth = widthOf(_upState) / 2;
     const double halfHeight = heightOf(_upState) / 2;
     _contents->setPivotX(halfWidth);
     _contents->setPivotY(halfHeight);
     _contents->setPosition(halfWidth, halfHeight);
-    _contents->addChild(_background);
-    _contents->addChild(_caption);
-    addChild(_contents);
-    _touchSubscription = addEventListener(TOUCH, [this](const platform::Event& event) { handleTouch(event); });
+    _caption->setBoxSize(widthOf(_upState), heightOf(_upState));
+}
+
+void Button::setStates(std::shared_ptr<Texture> upState, std::shared_ptr<Texture> downState) {
+    _upState = std::move(upState);
+    _downState = std::move(downState);
+    _contents->setScale(_down && !_downState ? _scaleWhenDown : 1);
+    _background->setTexture(_down && _downState ? _downState : _upState);
+    layOut();
 }
 
 const std::string& Button::text() const { return _caption->text(); }

@@ -29,6 +29,9 @@ public:
     bool isDown() const { return _down; }
     const std::shared_ptr<Texture>& upState() const { return _upState; }
     const std::shared_ptr<Texture>& downState() const { return _downState; }
+    // Swaps the pictures (a loaded picture replacing a placeholder); a press in progress
+    // goes on with the new ones.
+    void setStates(std::shared_ptr<Texture> upState, std::shared_ptr<Texture> downState = nullptr);
 
     // A button takes touches as a whole: its own area, not its caption or picture.
     DisplayObject* hitTest(const Point& local) override;
@@ -36,6 +39,7 @@ public:
 private:
     void handleTouch(const platform::Event& event);
     void showDown(bool down);
+    void layOut();
 
     std::shared_ptr<Texture> _upState;
     std::shared_ptr<Texture> _downState;
