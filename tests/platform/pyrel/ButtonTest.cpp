@@ -106,6 +106,24 @@ TEST_F(ButtonTest, DownTextureReplacesThePictureWhilePressed) {
     EXPECT_EQ(_triggers, 1);
 }
 
+// A picture swapped in while pressed: the press goes on with the new pictures, and the
+// button's area and centre follow the new size.
+TEST_F(ButtonTest, SwappedPicturesTakeOverTheAreaAndAPressInProgress) {
+    build();
+    touch(TouchPhase::BEGAN, 150, 225);
+    auto bigger = test::solidTexture(200, 80);
+    _button->setStates(bigger, bigger);
+    EXPECT_EQ(drawnImage(), bigger->image().get());
+    expectRect(bounds(), {100, 200, 200, 80});  // showing the down picture: no shrink
+
+    touch(TouchPhase::ENDED, 280, 270);  // inside the new area only
+    EXPECT_EQ(_triggers, 1);
+
+    _button->setStates(_up);
+    touch(TouchPhase::BEGAN, 150, 225);
+    expectRect(bounds(), {105, 202.5, 90, 45});
+}
+
 TEST_F(ButtonTest, DisabledButtonIgnoresTouches) {
     build();
     touch(TouchPhase::BEGAN, 150, 225);
