@@ -164,7 +164,7 @@ void AmbrixGameItemSprite::removeSpinner() {
 }
 
 void AmbrixGameItemSprite::openGame() {
-    AmbrixGameFrameworkAddons::instance().trackEvent("moregames_click_" + _game.id());
+    AmbrixGameFrameworkAddons::instance().trackEvent(CLICK_ACTION_PREFIX + _game.id());
     const auto& url = _game.url();
     if (url && isOpenable(*url)) AmbrixGameFrameworkAddons::instance().getUrl(*url);
 }

@@ -36,6 +36,7 @@ public:
     static constexpr const char* ICON_PLACE = "img";
     static constexpr const char* UPDATE_MARK = "AssetUpdateGameButton";
     static constexpr const char* NEW_MARK = "AssetNew";
+    static constexpr const char* CLICK_ACTION_PREFIX = "moregames_click_";
     static constexpr double ICON_SIDE = 140;
     // A larger answer is no icon: nothing of that size is decoded on the main thread.
     static constexpr std::size_t MAX_ICON_BYTES = 1024 * 1024;

@@ -27,7 +27,7 @@ void logMissing(const char* symbol) {
 
 AmbrixMoreGamesSprite::AmbrixMoreGamesSprite(bool landscape) : _landscape(landscape) {
     auto& hub = AmbrixGameFrameworkAddons::instance();
-    hub.trackEvent("moregames_show");
+    hub.trackEvent(SHOW_ACTION);
     addFrame();
     auto& module = AmbrixMoreGamesModule::instance();
     if (module.initialized()) {

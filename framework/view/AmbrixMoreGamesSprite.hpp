@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     static constexpr const char* PORTRAIT_BACKGROUND = "AssetBg2";
     static constexpr const char* CLOSE_BUTTON = "AssetCloseButton";
     static constexpr std::uint32_t DIM_COLOR = 0x8AC84D;
+    static constexpr const char* SHOW_ACTION = "moregames_show";
 
     explicit AmbrixMoreGamesSprite(bool landscape = true);
 
