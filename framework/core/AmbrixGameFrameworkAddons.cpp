@@ -439,7 +439,7 @@ double AmbrixGameFrameworkAddons::getScale(bool low) const {
     } else if (isIOs()) {
         high = AmbrixDevicesModule::instance().isHighDevicePerfomance();
     }
-    double base = contentScale <= 0.5 || !high || crashed ? 0.5 : 1;
+    double base = AmbrixDevicesModule::instance().scale() == 0.5 || !high || crashed ? 0.5 : 1;
     trace().log(AmbrixTraceModule::SYSTEM, "scale\t" + logText(base));
     return base <= 0.5 || low ? 0.5 : 1;
 }

@@ -1,12 +1,11 @@
-#include "platform/core/Text.hpp"
 #include "framework/extensions/AmbrixDevicesModule.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "platform/core/Text.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
@@ -39,36 +38,20 @@ bool isHighPerformanceIosModel(const std::string& model) {
 }
 
 using platform::lowerCase;
-using platform::upperCase;
-
-// The platform word of the runtime's version text ("IOS 1,0" gives "IOS").
-std::string versionWord() {
-    const std::string& version = platform::Runtime::instance().identity().versionText;
-    return upperCase(version.substr(0, version.find(' ')));
-}
-
-// 0.5 when the renderer draws at half the design size or less, else 1; 1 while there is
-// no renderer yet, which is the case when the hub classifies the device at start-up.
-double scale() {
-    const pyrel::Renderer* renderer = AmbrixGameFrameworkAddons::instance().pyrel();
-    if (renderer == nullptr) return 1;
-    return renderer->contentScaleFactor() <= 0.5 ? 0.5 : 1;
-}
 
 void logSystem(const std::string& line) { AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, line); }
 
 }  // namespace
 
 void AmbrixDevicesModule::ini() {
-    const std::string os = lowerCase(platform::Runtime::instance().identity().osName);
-    logSystem(os);
-    const std::string modelCode = os.substr(os.find_last_of(' ') + 1);
+    const std::string description = lowerCase(platform::Runtime::instance().identity().osName);
+    logSystem(description);
+    const std::string modelCode = description.substr(description.find_last_of(' ') + 1);
     logSystem(modelCode);
 
-    const std::string platformWord = versionWord();
-    if (platformWord == "IOS") {
+    if (isIOs()) {
         classifyIos(modelCode);
-    } else if (platformWord == "AND") {
+    } else if (isAndroid()) {
         _stDefault = ANDROID_UNKNOWN;
         const bool full = scale() == 1;
         _stResolutionDefault = full ? OS_ANDROID_HIGH_RESOLUTION : OS_ANDROID_LOW_RESOLUTION;
@@ -93,6 +76,16 @@ void AmbrixDevicesModule::classifyIos(const std::string& modelCode) {
     }
     _stPerformanceDefault = OS_IOS_HIGH_PERFOMANCE;
     _stResolutionDefault = scale() == 1 ? OS_IOS_HIGH_RESOLUTION : OS_IOS_LOW_RESOLUTION;
+}
+
+bool AmbrixDevicesModule::isIOs() const { return AmbrixGameFrameworkAddons::instance().isIOs(false); }
+
+bool AmbrixDevicesModule::isAndroid() const { return AmbrixGameFrameworkAddons::instance().isAndroid(false); }
+
+double AmbrixDevicesModule::scale() const {
+    const pyrel::Renderer* renderer = AmbrixGameFrameworkAddons::instance().pyrel();
+    if (renderer == nullptr) return 1;
+    return renderer->contentScaleFactor() <= 0.5 ? 0.5 : 1;
 }
 
 bool AmbrixDevicesModule::isHighDevicePerfomance() const {

@@ -7,9 +7,11 @@
 namespace ambrix {
 
 // Classes the device once, at start-up, into a model name, a performance class and a
-// resolution class. The framework picks its half-resolution assets for low-performance
+// resolution class, from the runtime's OS description and version text and the display
+// list's content scale. The framework picks its half-resolution assets for low-performance
 // devices, and the tiles keep their skins still there. Until ini() runs, and for good on
-// platforms other than iOS and Android, the device counts as a high-performance iPad 2.
+// platforms other than iOS and Android (the desktop, the web), the device counts as a
+// high-performance iPad 2 of high resolution.
 class AmbrixDevicesModule : public platform::EventDispatcher, public platform::Singleton<AmbrixDevicesModule> {
 public:
     static constexpr const char* IPAD1 = "ipad1";
@@ -49,6 +51,14 @@ public:
     bool isHighDevicePerfomance() const;
     bool isHighDeviceResolution() const;
     const std::string& device() const { return _stDefault; }
+    // The model name too, not "ios" or "android".
+    const std::string& os() const { return _stDefault; }
+    // By the runtime's version text alone, unlike the hub's tests of the same names.
+    bool isIOs() const;
+    bool isAndroid() const;
+    // 0.5 when the display list draws at half the design size or less, else 1; 1 while
+    // there is no display list yet, which is the case when the hub classifies at start-up.
+    double scale() const;
 
 private:
     void classifyIos(const std::string& modelCode);

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/extensions/AmbrixDevicesModule.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using ambrix::AmbrixDevicesModule;
@@ -21,66 +23,108 @@ void renderAtScale(double scale) {
     ambrix::AmbrixGameFrameworkAddons::instance().setPyrel(std::move(renderer));
 }
 
-}  // namespace
+// What the runtime reports, the display list's scale at the moment of ini() (none: no
+// display list yet, as at the hub's start-up) and the classes that must come out.
+struct DeviceCase {
+    std::string label;
+    std::string versionText;
+    std::string osName;
+    std::optional<double> scale;
+    std::string model;
+    bool highPerformance;
+    bool highResolution;
+};
 
-TEST(ExtensionsDevices, IosModelCodesMapToModelsAndClasses) {
-    struct Case {
+class DeviceTable : public testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DeviceTable, ClassesTheDevice) {
+    const DeviceCase& c = GetParam();
+    platform::Identity identity;
+    identity.versionText = c.versionText;
+    identity.osName = c.osName;
+    platform::Runtime::instance().setIdentity(identity);
+    if (c.scale) renderAtScale(*c.scale);
+
+    auto& devices = AmbrixDevicesModule::instance();
+    devices.ini();
+    EXPECT_EQ(devices.device(), c.model);
+    EXPECT_EQ(devices.os(), c.model);
+    EXPECT_EQ(devices.isHighDevicePerfomance(), c.highPerformance);
+    EXPECT_EQ(devices.isHighDeviceResolution(), c.highResolution);
+}
+
+// Every listed iOS code, at the start-up scale of 1; a slow model keeps the high
+// resolution class.
+std::vector<DeviceCase> iosCodes() {
+    struct Code {
         const char* code;
         const char* model;
-        bool highPerformance;
+        bool high;
     };
-    const Case cases[] = {
-        {"iPad1,1", "ipad1", false},         {"iPad2,4", "ipad2", true},       {"iPad3,4", "ipad4", true},
-        {"iPhone3,1", "iphone4", false},     {"iPhone4,1", "iphone4s", false}, {"iPhone5,2", "iphone5", true},
-        {"iPhone5,4", "iphone5s", true},     {"iPod4,1", "ipod4g", false},     {"iPod5,1", "ipod5g", true},
+    static const Code codes[] = {
+        {"iPad1,1", "ipad1", false},      {"iPad2,1", "ipad2", true},        {"iPad2,2", "ipad2", true},
+        {"iPad2,3", "ipad2", true},       {"iPad2,4", "ipad2", true},        {"iPad3,1", "ipad3", true},
+        {"iPad3,2", "ipad3", true},       {"iPad3,3", "ipad3", true},        {"iPad3,4", "ipad4", true},
+        {"iPad3,5", "ipad4", true},       {"iPad3,6", "ipad4", true},        {"iPhone1,1", "iphone", false},
+        {"iPhone1,2", "iphone3g", false}, {"iPhone2,1", "iphone3gs", false}, {"iPhone3,1", "iphone4", false},
+        {"iPhone3,2", "iphone4", false},  {"iPhone3,3", "iphone4", false},   {"iPhone4,1", "iphone4s", false},
+        {"iPhone5,1", "iphone5", true},   {"iPhone5,2", "iphone5", true},    {"iPhone5,3", "iphone5c", true},
+        {"iPhone5,4", "iphone5s", true},  {"iPod1,1", "ipod1g", false},      {"iPod2,1", "ipod2g", false},
+        {"iPod3,1", "ipod3g", false},     {"iPod4,1", "ipod4g", false},      {"iPod5,1", "ipod5g", true},
+        // Codes the table does not list fall back by the family in their name.
         {"iPhone9,3", "iphone_unknown", true}, {"iPad7,1", "ipad_unknown", true}, {"iPod9,1", "ipod_unknown", true},
         {"AppleTV5,3", "ipad2", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        platform::Singletons::resetAll();
-        test::playIos(c.code);
-        auto& devices = AmbrixDevicesModule::instance();
-        devices.ini();
-        EXPECT_EQ(devices.device(), c.model);
-        EXPECT_EQ(devices.isHighDevicePerfomance(), c.highPerformance);
-        EXPECT_TRUE(devices.isHighDeviceResolution());  // a slow model keeps the high class
+    std::vector<DeviceCase> cases;
+    for (const Code& code : codes) {
+        cases.push_back({code.code, "IOS 1,0", std::string("iPhone OS 7.1 ") + code.code, std::nullopt, code.model, code.high,
+                         true});
     }
+    return cases;
 }
 
-// Android is judged by the renderer's content scale at the moment of ini(); without a
-// renderer (the hub's start-up) the scale reads 1.
-TEST(ExtensionsDevices, AndroidClassFollowsTheContentScale) {
-    struct Case {
-        std::optional<double> scale;
-        bool high;
-    };
-    const Case cases[] = {{std::nullopt, true}, {0.51, true}, {0.5, false}, {0.25, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scale.value_or(-1));
-        platform::Singletons::resetAll();
-        test::playAndroid();
-        if (c.scale) renderAtScale(*c.scale);
-        auto& devices = AmbrixDevicesModule::instance();
-        devices.ini();
-        EXPECT_EQ(devices.device(), "android_unknown");
-        EXPECT_EQ(devices.isHighDevicePerfomance(), c.high);
-        EXPECT_EQ(devices.isHighDeviceResolution(), c.high);
-    }
-}
+const std::vector<DeviceCase> otherCases = {
+    // The resolution class follows the display list's scale, for fast iOS models only.
+    {"iOSFastModelAtHalfScale", "IOS 1,0", "iPhone OS 7.1 iPad3,4", 0.5, "ipad4", true, false},
+    {"iOSFastModelJustAboveHalfScale", "IOS 1,0", "iPhone OS 7.1 iPad3,4", 0.51, "ipad4", true, true},
+    {"iOSSlowModelAtHalfScale", "IOS 1,0", "iPhone OS 7.1 iPad1,1", 0.5, "ipad1", false, true},
+    // The platform word is compared upper-cased, and the OS name does not count.
+    {"iOSByLowerCaseVersionWord", "ios 1,0", "Darwin iPhone5,2", std::nullopt, "iphone5", true, true},
+    // Android is judged by the scale alone: high at start-up, low at half size or less.
+    {"AndroidAtStartUp", "AND 1,0", "Linux 3.4.0-perf", std::nullopt, "android_unknown", true, true},
+    {"AndroidJustAboveHalfScale", "AND 1,0", "Linux 3.4.0-perf", 0.51, "android_unknown", true, true},
+    {"AndroidAtHalfScale", "AND 1,0", "Linux 3.4.0-perf", 0.5, "android_unknown", false, false},
+    {"AndroidAtQuarterScale", "AND 1,0", "Linux 3.4.0-perf", 0.25, "android_unknown", false, false},
+    // Other platforms keep the start values whatever they report.
+    {"Desktop", "LNX 1,0,0,0", "Linux 6.1.0 x86_64", 0.25, "ipad2", true, true},
+    {"WebOnWindows", "WIN 11,2,202", "Windows 7", std::nullopt, "ipad2", true, true},
+    {"DesktopNamingAnIosCode", "MAC 11,0", "Mac OS iPhone5,2", std::nullopt, "ipad2", true, true},
+};
 
-TEST(ExtensionsDevices, OtherPlatformsAndUnclassifiedDevicesCountAsHigh) {
-    auto& devices = AmbrixDevicesModule::instance();
-    EXPECT_TRUE(devices.isHighDevicePerfomance());  // before ini()
-    devices.ini();
+std::string caseLabel(const testing::TestParamInfo<DeviceCase>& info) { return test::caseName(info.param.label); }
+
+INSTANTIATE_TEST_SUITE_P(IosCodes, DeviceTable, testing::ValuesIn(iosCodes()), caseLabel);
+INSTANTIATE_TEST_SUITE_P(Platforms, DeviceTable, testing::ValuesIn(otherCases), caseLabel);
+
+}  // namespace
+
+TEST(ExtensionsDevices, BeforeIniTheDeviceIsAHighIpad2) {
+    test::playAndroid();
+    renderAtScale(0.25);
+    const auto& devices = AmbrixDevicesModule::instance();
     EXPECT_EQ(devices.device(), "ipad2");
     EXPECT_TRUE(devices.isHighDevicePerfomance());
+    EXPECT_TRUE(devices.isHighDeviceResolution());
+    EXPECT_TRUE(devices.isAndroid());
+    EXPECT_FALSE(devices.isIOs());
+    EXPECT_EQ(devices.scale(), 0.5);
+}
 
-    platform::Singletons::resetAll();
+TEST(ExtensionsDevices, LogsTheOsDescriptionAndTheModelCode) {
     test::enableSystemLog();
     test::playIos("iPad3,4");
     ambrix::AmbrixGameFrameworkAddons::instance();  // its start-up banner is not under test
-    test::TraceCapture iosTrace;
+    test::TraceCapture trace;
     AmbrixDevicesModule::instance().ini();
-    EXPECT_EQ(iosTrace.lines(), (std::vector<std::string>{"system iphone os 7.1 ipad3,4", "system ipad3,4"}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"system iphone os 7.1 ipad3,4", "system ipad3,4"}));
 }
