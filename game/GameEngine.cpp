@@ -4,6 +4,7 @@
 #include "framework/core/AuthoredFrames.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameData.hpp"
+#include "game/GameTranslates.hpp"
 #include "game/games/structure/ConfigurationCheck.hpp"
 
 namespace game {
@@ -18,6 +19,8 @@ void GameEngine::onCreated() {
     if (auto document = GameData::embeddedXml(CONFIGURATION_FILE))
         _structure = std::make_unique<GameStructure>(document->child("game"));
     ConfigurationCheck::run(*_structure);
+    // The screen texts join the dictionary before the first screen opens.
+    GameTranslates::instance();
     ambrix::AmbrixGameFrameworkAddons::instance().facebook().init(_structure->facebookAppID());
 }
 

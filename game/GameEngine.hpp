@@ -21,7 +21,8 @@ public:
     explicit GameEngine(Token);
     ~GameEngine();
 
-    // Run by Singleton once the instance is reachable: the model, its check, the services.
+    // Run by Singleton once the instance is reachable: the model, its check, the screen
+    // texts, the services.
     void onCreated();
 
     const GameStructure& getGameStructure() const { return *_structure; }
