@@ -33,12 +33,12 @@ Rect Image::localBounds() const {
 }
 
 void drawTexture(RenderState& state, const Texture& texture, double width, double height, bool smoothing,
-                 std::uint32_t tint) {
+                 std::uint32_t tint, platform::BlendMode blend) {
     if (!texture.image()) return;
     const Rect& region = texture.region();
     if (!texture.frame()) {
         state.canvas.drawImage(*texture.image(), region, width, height, state.toCanvas, state.alpha, smoothing, tint,
-                               texture.opaque());
+                               texture.opaque(), blend);
         return;
     }
     // The region sits at (-frameX, -frameY) inside the frame, which spans width x height.
@@ -48,7 +48,7 @@ void drawTexture(RenderState& state, const Texture& texture, double width, doubl
     const double sy = height / frame.height;
     Matrix toCanvas = Matrix::translation(-frame.x * sx, -frame.y * sy).concat(state.toCanvas);
     state.canvas.drawImage(*texture.image(), region, region.width * sx, region.height * sy, toCanvas, state.alpha,
-                           smoothing, tint, texture.opaque());
+                           smoothing, tint, texture.opaque(), blend);
 }
 
 }  // namespace pyrel

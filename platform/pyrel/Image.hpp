@@ -33,6 +33,6 @@ private:
 // Draws `texture` so that its full (untrimmed) area covers (0, 0)-(width, height) of the
 // state's space. Shared by every node that shows a texture.
 void drawTexture(RenderState& state, const Texture& texture, double width, double height, bool smoothing,
-                 std::uint32_t tint = 0xFFFFFF);
+                 std::uint32_t tint = 0xFFFFFF, platform::BlendMode blend = platform::BlendMode::Normal);
 
 }  // namespace pyrel

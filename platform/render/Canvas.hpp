@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// How a draw mixes with what lies under it: straight alpha blending, or adding the
+// source's colour weighted by its alpha (sparks and glows brighten what they cross).
+enum class BlendMode { Normal, Add };
+
 // Where a frame is drawn: the window or an off-screen pixel buffer. Coordinates are the
 // canvas's pixels, y down. Alpha is straight (not premultiplied); colours are 0xRRGGBB.
 class Canvas {
@@ -24,10 +28,11 @@ public:
     // (0, 0)-(width, height), which `toCanvas` maps into canvas pixels. `tint` multiplies
     // the colour (0xFFFFFF leaves it); `smoothing` picks linear over nearest sampling;
     // `opaque` promises that no texel of `source` is transparent, so at full alpha the
-    // texels may be copied instead of blended. The image must live until finish().
+    // texels may be copied instead of blended (not with `BlendMode::Add`, which always
+    // adds). The image must live until finish().
     virtual void drawImage(const GpuImage& image, const Rect& source, double width, double height,
                            const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF,
-                           bool opaque = false) = 0;
+                           bool opaque = false, BlendMode blend = BlendMode::Normal) = 0;
     // Fills the quad (0, 0)-(width, height) mapped by `toCanvas`.
     virtual void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) = 0;
     // Makes the image's texture now rather than at its first draw, so a reloadable

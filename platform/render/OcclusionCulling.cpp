@@ -46,23 +46,23 @@ bool coveredBy(const PixelRect& area, const std::vector<PixelRect>& opaque) {
 void OcclusionCulling::begin(std::uint32_t rgb) {
     _draws.clear();
     const PixelRect whole{0, 0, pixelWidth(), pixelHeight()};
-    _draws.push_back({Kind::Clear, nullptr, {}, 0, 0, {}, 1, false, rgb, true, whole, whole});
+    _draws.push_back({Kind::Clear, nullptr, {}, 0, 0, {}, 1, false, rgb, true, BlendMode::Normal, whole, whole});
 }
 
 void OcclusionCulling::drawImage(const GpuImage& image, const Rect& source, double width, double height,
                                  const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint,
-                                 bool opaque) {
+                                 bool opaque, BlendMode blend) {
     std::optional<PixelRect> covers;
-    if (opaque && fullAlpha(alpha) && wholeTexels(source, image.width(), image.height()))
+    if (opaque && blend == BlendMode::Normal && fullAlpha(alpha) && wholeTexels(source, image.width(), image.height()))
         covers = axisAlignedPixels(width, height, toCanvas);
-    _draws.push_back({Kind::Image, &image, source, width, height, toCanvas, alpha, smoothing, tint, opaque,
+    _draws.push_back({Kind::Image, &image, source, width, height, toCanvas, alpha, smoothing, tint, opaque, blend,
             touchedPixels(width, height, toCanvas), covers});
 }
 
 void OcclusionCulling::fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb,
                                 double alpha) {
     const std::optional<PixelRect> covers = fullAlpha(alpha) ? axisAlignedPixels(width, height, toCanvas) : std::nullopt;
-    _draws.push_back({Kind::Fill, nullptr, {}, width, height, toCanvas, alpha, false, rgb, false,
+    _draws.push_back({Kind::Fill, nullptr, {}, width, height, toCanvas, alpha, false, rgb, false, BlendMode::Normal,
             touchedPixels(width, height, toCanvas), covers});
 }
 
@@ -92,7 +92,7 @@ void OcclusionCulling::replay(const Draw& draw) {
     case Kind::Clear: _target.begin(draw.rgb); return;
     case Kind::Image:
         _target.drawImage(*draw.image, draw.source, draw.width, draw.height, draw.toCanvas, draw.alpha, draw.smoothing,
-                          draw.rgb, draw.opaque);
+                          draw.rgb, draw.opaque, draw.blend);
         return;
     case Kind::Fill: _target.fillRect(draw.width, draw.height, draw.toCanvas, draw.rgb, draw.alpha); return;
     }

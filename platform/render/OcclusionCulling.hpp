@@ -12,7 +12,8 @@ namespace platform {
 // the draws (the starting clear included) that opaque draws above them cover entirely,
 // and without those that fall outside the canvas. What counts as opaque is what the
 // canvas copies or fills without blending: an axis-aligned quad at full alpha, filled,
-// or showing whole texels of an image promised opaque.
+// or showing whole texels of an image promised opaque, blended normally (an added draw
+// keeps what lies under it).
 // Invariant: the picture the target ends up with is the one it would have been drawn
 // without culling; only work is left out.
 class OcclusionCulling : public Canvas {
@@ -23,7 +24,8 @@ public:
     int pixelHeight() const override { return _target.pixelHeight(); }
     void begin(std::uint32_t rgb) override;
     void drawImage(const GpuImage& image, const Rect& source, double width, double height, const Matrix& toCanvas,
-                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false) override;
+                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false,
+                   BlendMode blend = BlendMode::Normal) override;
     void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) override;
     void finish() override;
     std::optional<Bitmap> readPixels() override { return _target.readPixels(); }
@@ -42,6 +44,7 @@ private:
         bool smoothing;
         std::uint32_t rgb;  // the clear's or fill's colour, the image's tint
         bool opaque;
+        BlendMode blend;
         PixelRect touched;                // every pixel it may change
         std::optional<PixelRect> covers;  // the pixels it makes opaque, when it surely does
     };

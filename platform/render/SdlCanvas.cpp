@@ -84,7 +84,8 @@ void SdlCanvas::begin(std::uint32_t rgb) {
 }
 
 void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double width, double height,
-                          const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint, bool opaque) {
+                          const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint, bool opaque,
+                          BlendMode blend) {
     const std::uint8_t opacity = alphaByte(alpha);
     if (opacity == 0) return;
     SDL_Texture* texture = textureFor(image);
@@ -104,16 +105,18 @@ void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double widt
         // Colour, alpha and blending are taken with each queued copy, unlike the scale mode.
         SDL_SetTextureColorMod(texture, channel(tint, 16), channel(tint, 8), channel(tint, 0));
         SDL_SetTextureAlphaMod(texture, opacity);
-        SDL_SetTextureBlendMode(texture, opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, blend == BlendMode::Add            ? SDL_BLENDMODE_ADD
+                                         : opaque && opacity == 255 ? SDL_BLENDMODE_NONE
+                                                                    : SDL_BLENDMODE_BLEND);
         const SDL_FRect onCanvas = floatRect(*target);
         const SDL_Rect fromTexels{texels->x, texels->y, texels->width, texels->height};
         SDL_RenderCopyF(_renderer.get(), texture, &fromTexels, &onCanvas);
         return;
     }
-    // Geometry takes its colour from the vertices, and blends.
+    // Geometry takes its colour from the vertices, and blends (or adds).
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const Rect uv{source.x / upload.width, source.y / upload.height, source.width / upload.width,
                   source.height / upload.height};
     drawQuad(texture, uv, width, height, toCanvas, tint, alpha);

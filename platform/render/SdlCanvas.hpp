@@ -33,7 +33,8 @@ public:
     int pixelHeight() const override;
     void begin(std::uint32_t rgb) override;
     void drawImage(const GpuImage& image, const Rect& source, double width, double height, const Matrix& toCanvas,
-                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false) override;
+                   double alpha, bool smoothing, std::uint32_t tint = 0xFFFFFF, bool opaque = false,
+                   BlendMode blend = BlendMode::Normal) override;
     void fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) override;
     void finish() override;
     void upload(const GpuImage& image) override;

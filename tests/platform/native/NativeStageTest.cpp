@@ -35,7 +35,7 @@ public:
     int pixelHeight() const override { return 480; }
     void begin(std::uint32_t) override {}
     void drawImage(const platform::GpuImage& image, const platform::Rect&, double width, double height,
-                   const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t, bool) override {
+                   const Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t, bool, platform::BlendMode) override {
         draws.push_back({&image, width, height, toCanvas, alpha, smoothing});
     }
     void fillRect(double, double, const Matrix&, std::uint32_t, double) override {}

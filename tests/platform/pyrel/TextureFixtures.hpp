@@ -28,6 +28,7 @@ public:
         bool smoothing;
         std::uint32_t tint;
         bool opaque;
+        platform::BlendMode blend;
     };
 
     int pixelWidth() const override { return 768; }
@@ -35,8 +36,8 @@ public:
     void begin(std::uint32_t) override { draws.clear(); }
     void drawImage(const platform::GpuImage& image, const platform::Rect& source, double width, double height,
                    const platform::Matrix& toCanvas, double alpha, bool smoothing, std::uint32_t tint,
-                   bool opaque) override {
-        draws.push_back({&image, source, width, height, toCanvas, alpha, smoothing, tint, opaque});
+                   bool opaque, platform::BlendMode blend) override {
+        draws.push_back({&image, source, width, height, toCanvas, alpha, smoothing, tint, opaque, blend});
     }
     void fillRect(double, double, const platform::Matrix&, std::uint32_t, double) override {}
     void finish() override {}

@@ -15,15 +15,16 @@ using platform::Rect;
 
 namespace {
 
-// Names what reached it, in order: "clear", "fill RRGGBB", or "image" with its tint.
+// Names what reached it, in order: "clear", "fill RRGGBB", or "image" with its tint
+// (and "add" when it is added).
 class CallLog : public platform::Canvas {
 public:
     int pixelWidth() const override { return 100; }
     int pixelHeight() const override { return 80; }
     void begin(std::uint32_t) override { calls.push_back("clear"); }
     void drawImage(const GpuImage&, const Rect&, double, double, const Matrix&, double, bool, std::uint32_t tint,
-                   bool) override {
-        calls.push_back("image " + hex(tint));
+                   bool, platform::BlendMode blend) override {
+        calls.push_back("image " + hex(tint) + (blend == platform::BlendMode::Add ? " add" : ""));
     }
     void fillRect(double, double, const Matrix&, std::uint32_t rgb, double) override { calls.push_back("fill " + hex(rgb)); }
     void finish() override { calls.push_back("finish"); }
@@ -77,6 +78,8 @@ TEST_F(OcclusionCullingTest, OnlyWhatSurelyCoversHidesWhatIsBelow) {
         double alpha;
         Matrix placed;
         Rect source;
+        platform::BlendMode blend = platform::BlendMode::Normal;
+        const char* drawn = "image 000001";
     };
     const Case cases[] = {
         {"an image not promised opaque", false, 1, Matrix{}, {0, 0, 100, 40}},
@@ -84,14 +87,15 @@ TEST_F(OcclusionCullingTest, OnlyWhatSurelyCoversHidesWhatIsBelow) {
         {"an opaque image turned a little", true, 1, Matrix::rotation(0.01), {0, 0, 100, 40}},
         {"an opaque image from fractional texels", true, 1, Matrix{}, {0, 0.5, 100, 39}},
         {"an opaque image one pixel short", true, 1, Matrix::translation(1, 0), {0, 0, 100, 40}},
+        {"an opaque image added", true, 1, Matrix{}, {0, 0, 100, 40}, platform::BlendMode::Add, "image 000001 add"},
     };
     for (const Case& c : cases) {
         target.calls.clear();
         culling.begin(0x000000);
         culling.fillRect(100, 20, Matrix::translation(0, 10), 0x0000FF, 1);
-        culling.drawImage(strip, c.source, 100, 40, c.placed, c.alpha, true, 0x000001, c.opaque);
+        culling.drawImage(strip, c.source, 100, 40, c.placed, c.alpha, true, 0x000001, c.opaque, c.blend);
         culling.finish();
-        EXPECT_EQ(target.calls, (std::vector<std::string>{"clear", "fill 0000FF", "image 000001", "finish"})) << c.what;
+        EXPECT_EQ(target.calls, (std::vector<std::string>{"clear", "fill 0000FF", c.drawn, "finish"})) << c.what;
     }
 }
 

@@ -275,6 +275,33 @@ TEST(SdlCanvasTest, OpaqueDrawsAreCopiedAndOthersBlended) {
     }
 }
 
+TEST(SdlCanvasTest, AddedDrawsBrightenWhatIsBelowOnEveryPath) {
+    // Half-transparent red added over navy: the navy stays and gains red by the alpha.
+    const Rgba halfRed{255, 0, 0, 128};
+    struct Case {
+        const char* what;
+        bool opaque;
+        double alpha;
+        Matrix placed;
+        Rgba seen;
+    };
+    const Case cases[] = {
+        {"a copy", false, 1, Matrix::scaling(8, 8), {128, 0, 128, 255}},
+        {"a copy promised opaque", true, 1, Matrix::scaling(8, 8), {128, 0, 128, 255}},
+        {"a copy at half alpha", false, 0.5, Matrix::scaling(8, 8), {64, 0, 128, 255}},
+        {"geometry", false, 1, Matrix::rotation(0.1).concat(Matrix::scaling(8, 8)), {128, 0, 128, 255}},
+    };
+    GpuImage texel(bitmapOf(1, 1, {halfRed}));
+    for (const Case& c : cases) {
+        auto canvas = SdlCanvas::headless(8, 8);
+        canvas->begin(0x000080);
+        canvas->drawImage(texel, whole(texel), 1, 1, c.placed, c.alpha, false, 0xFFFFFF, c.opaque,
+                          platform::BlendMode::Add);
+        canvas->finish();
+        EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 3, 3), c.seen)) << c.what;
+    }
+}
+
 TEST(SdlCanvasTest, FillsAtFullAlphaReplaceAndTranslucentOnesBlend) {
     auto canvas = SdlCanvas::headless(8, 4);
     canvas->begin(0x000080);
