@@ -4,6 +4,7 @@
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "framework/depositary/AmbrixGameFrameworkAbstractAtlasDepositary.hpp"
 #include "framework/depositary/AmbrixGameFrameworkAbstractMediaDepositary.hpp"
+#include "framework/depositary/AmbrixGameFrameworkAbstractParticleDepositary.hpp"
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "platform/native/BitmapData.hpp"
 #include "platform/native/Capture.hpp"
@@ -14,6 +15,7 @@ namespace ambrix {
 using Kind = AmbrixGameFrameworkDepositary::Kind;
 using Atlas = AmbrixGameFrameworkAbstractAtlasDepositary;
 using Media = AmbrixGameFrameworkAbstractMediaDepositary;
+using Particles = AmbrixGameFrameworkAbstractParticleDepositary;
 
 namespace {
 
@@ -162,6 +164,10 @@ std::shared_ptr<Media> AmbrixGameFrameworkDepositaryManager::mediaStore(const st
     return std::dynamic_pointer_cast<Media>(store(Kind::Media, name));
 }
 
+std::shared_ptr<Particles> AmbrixGameFrameworkDepositaryManager::particleStore(const std::string& name) const {
+    return std::dynamic_pointer_cast<Particles>(store(Kind::Particle, name));
+}
+
 std::vector<std::shared_ptr<pyrel::Texture>> AmbrixGameFrameworkDepositaryManager::getTextures(const std::string& storeName,
                                                                                             const std::string& prefix) {
     std::vector<std::shared_ptr<pyrel::Texture>> textures;
@@ -226,6 +232,13 @@ std::vector<std::shared_ptr<pyrel::TextureAtlas>> AmbrixGameFrameworkDepositaryM
     const std::string& storeName) const {
     auto named = atlasStore(storeName);
     return named ? named->getAtlases() : std::vector<std::shared_ptr<pyrel::TextureAtlas>>{};
+}
+
+std::shared_ptr<pyrel::ParticleSystem> AmbrixGameFrameworkDepositaryManager::getParticle(
+    const std::string& storeName, const std::optional<nlohmann::json>& overrides, bool autoDispose) {
+    if (auto named = particleStore(storeName)) return named->getParticle(overrides, autoDispose);
+    logUnregistered("getParticle", storeName, storeName);
+    return nullptr;
 }
 
 std::shared_ptr<VirtualDisplayObject> AmbrixGameFrameworkDepositaryManager::getVirtualDisplayObjectByName(

@@ -2,13 +2,20 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/depositary/AmbrixGameFrameworkDepositary.hpp"
 #include "framework/depositary/MediaSound.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/pyrel/Texture.hpp"
 #include "platform/pyrel/TextureAtlas.hpp"
+
+namespace pyrel {
+class ParticleSystem;
+}  // namespace pyrel
 
 namespace native {
 class BitmapData;
@@ -19,6 +26,7 @@ namespace ambrix {
 
 class AmbrixGameFrameworkAbstractAtlasDepositary;
 class AmbrixGameFrameworkAbstractMediaDepositary;
+class AmbrixGameFrameworkAbstractParticleDepositary;
 class VirtualDisplayObject;
 
 // Loads the registered asset stores strictly one after another, reports progress and
@@ -49,6 +57,11 @@ public:
     MediaSoundPtr getMedia(const std::string& storeName, const std::string& className);
     std::vector<std::shared_ptr<native::BitmapData>> getBitmapDatas(const std::string& storeName, const std::string& className);
     std::vector<std::shared_ptr<pyrel::TextureAtlas>> getAtlasses(const std::string& storeName) const;
+    // A new system of the particle store of that name (see its getParticle); nothing,
+    // after an error line, for a name that is not registered.
+    std::shared_ptr<pyrel::ParticleSystem> getParticle(const std::string& storeName,
+                                                       const std::optional<nlohmann::json>& overrides = std::nullopt,
+                                                       bool autoDispose = false);
     std::shared_ptr<VirtualDisplayObject> getVirtualDisplayObjectByName(const std::string& className);
     std::shared_ptr<native::NativeDisplayObject> getDisplayObjectByName(const std::string& className);
 
@@ -70,6 +83,7 @@ private:
     double crashFlag() const;
     std::shared_ptr<AmbrixGameFrameworkAbstractAtlasDepositary> atlasStore(const std::string& name) const;
     std::shared_ptr<AmbrixGameFrameworkAbstractMediaDepositary> mediaStore(const std::string& name) const;
+    std::shared_ptr<AmbrixGameFrameworkAbstractParticleDepositary> particleStore(const std::string& name) const;
     // The first non-empty answer of `ask` over the stores of that kind, in registration order.
     template <class Store, class Ask>
     auto firstOf(AmbrixGameFrameworkDepositary::Kind kind, Ask ask) const;

@@ -5,6 +5,7 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "framework/depositary/AmbrixGameFrameworkAbstractAtlasDepositary.hpp"
+#include "framework/depositary/AmbrixGameFrameworkAbstractParticleDepositary.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "platform/core/Singletons.hpp"
@@ -12,6 +13,7 @@
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/NativeMovieClip.hpp"
 #include "platform/native/Symbols.hpp"
+#include "tests/platform/pyrel/ParticleFixtures.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -177,6 +179,41 @@ TEST(AmbrixGameFrameworkDepositaryManager, LooksUpByStoreNameOrInRegistrationOrd
     auto record = manager.getVirtualDisplayObjectByName("com.game.forms.AssetFormMenu");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->className(), "AssetHinted");
+}
+
+TEST(AmbrixGameFrameworkDepositaryManager, ParticleStoresAreTakenAtOnceAndTheLaterOfANameServesIt) {
+    startFramework();
+    auto& manager = AmbrixGameFrameworkDepositaryManager::instance();
+    auto particles = [](int maxParticles) {
+        return ambrix::DepositaryClass{"sparks", [maxParticles] {
+                                           return std::make_shared<ambrix::AmbrixGameFrameworkAbstractParticleDepositary>(
+                                               "sparks",
+                                               test::particleConfig("<maxParticles value='" +
+                                                                    std::to_string(maxParticles) + "'/>"),
+                                               std::make_shared<const platform::Bitmap>());
+                                       }};
+    };
+    int ready = 0;
+    platform::Subscription onReady =
+        manager.addEventListener(AmbrixGameFrameworkDepositaryManager::DEPOSITARY_READY, [&](const platform::Event&) { ++ready; });
+    manager.add(particles(3));
+    manager.add(particles(8));
+    manager.add(storeClass(Kind::Atlas, "game", false));
+    test::pumpFrames(6);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(manager.stores(Kind::Particle).size(), 2u);
+
+    ambrix::AmbrixTraceModule::instance().enableCategory(ambrix::AmbrixTraceModule::SYSTEM);
+    test::TraceCapture trace;
+    auto system = manager.getParticle("sparks", nlohmann::json{{"speed", 12}});
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->config().maxParticles, 8);
+    EXPECT_EQ(system->config().speed, 12);
+    EXPECT_TRUE(trace.lines().empty());
+
+    EXPECT_EQ(manager.getParticle("nope"), nullptr);
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{
+                                 "system AmbrixGameFrameworkDepositaryManager.getParticle('nope') Error: depositary 'nope' is not registered"}));
 }
 
 TEST(AmbrixGameFrameworkDepositaryManager, MissingRegionsAreCapturedOnceFromTheSymbol) {
