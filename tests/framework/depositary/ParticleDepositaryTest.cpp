@@ -113,6 +113,8 @@ TEST_F(ParticleDepositaryOnStage, AFailedAutoDisposeIsLoggedAndLeavesTheSystemAl
     auto ending = placed(sparks, true);
     test::pumpFrames(2);
     // Without the renderer nothing drives the clock: the test advances the system itself.
+    // The layer leaves the stage first, since the stage goes with the renderer.
+    renderer->stage().removeChild(layer);
     renderer.reset();
     for (int step = 0; step < 60; ++step) ending->advanceTime(1.0 / 60);
     EXPECT_EQ(trace.count("system Error particale autocomplete"), 1u);
