@@ -30,6 +30,9 @@ public:
     static constexpr const char* CLICK = "click";
     // A touch that went down on this node (or inside it) ended somewhere else.
     static constexpr const char* RELEASE_OUTSIDE = "releaseOutside";
+    // Keys of the touch events' data: the touch's point in window pixels.
+    static constexpr const char* STAGE_X = "stageX";
+    static constexpr const char* STAGE_Y = "stageY";
 
     NativeDisplayObject() = default;
     ~NativeDisplayObject() override;

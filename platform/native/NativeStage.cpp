@@ -43,8 +43,9 @@ void NativeStage::render(platform::Canvas& canvas) const { NativeDisplayObject::
 std::shared_ptr<NativeDisplayObject> NativeStage::hitAt(double x, double y) {
     auto inverse = transformationMatrix().inverted();
     if (!inverse) return nullptr;
+    // Like any other node, the bare stage hears the touches that hit nothing on it.
     NativeDisplayObject* hit = hitTest(inverse->apply(x, y));
-    return hit != nullptr ? hit->weak_from_this().lock() : nullptr;
+    return (hit != nullptr ? hit : this)->weak_from_this().lock();
 }
 
 bool NativeStage::takesTouches(const NativeDisplayObject& hit) const {
@@ -55,14 +56,16 @@ bool NativeStage::takesTouches(const NativeDisplayObject& hit) const {
     return false;
 }
 
-void NativeStage::dispatchAlong(const std::shared_ptr<NativeDisplayObject>& hit, const char* type) {
+void NativeStage::dispatchAlong(const std::shared_ptr<NativeDisplayObject>& hit, const char* type, double x,
+                                double y) {
     // Held before the first handler runs, so a handler that removes nodes frees nothing
     // that is still to hear the event.
     std::vector<std::shared_ptr<NativeDisplayObject>> chain;
     for (NativeDisplayObject* node = hit.get(); node != nullptr; node = node->parent()) {
         if (auto held = node->weak_from_this().lock()) chain.push_back(std::move(held));
     }
-    for (auto& node : chain) node->dispatchEventWith(type, true);
+    auto point = std::make_shared<const platform::EventData>(platform::EventData{{STAGE_X, x}, {STAGE_Y, y}});
+    for (auto& node : chain) node->dispatchEventWith(type, true, point);
 }
 
 bool NativeStage::touch(int id, TouchPhase phase, double x, double y) {
@@ -71,7 +74,7 @@ bool NativeStage::touch(int id, TouchPhase phase, double x, double y) {
             auto hit = hitAt(x, y);
             bool taken = hit && takesTouches(*hit);
             _touches[id] = {hit, taken};
-            if (hit) dispatchAlong(hit, MOUSE_DOWN);
+            if (hit) dispatchAlong(hit, MOUSE_DOWN, x, y);
             return taken;
         }
         case TouchPhase::MOVED: {
@@ -86,11 +89,11 @@ bool NativeStage::touch(int id, TouchPhase phase, double x, double y) {
             ActiveTouch began = found != _touches.end() ? found->second : ActiveTouch{{}, hit && takesTouches(*hit)};
             if (found != _touches.end()) _touches.erase(found);
             auto downTarget = began.target.lock();
-            if (hit) dispatchAlong(hit, MOUSE_UP);
+            if (hit) dispatchAlong(hit, MOUSE_UP, x, y);
             if (downTarget && downTarget == hit) {
-                dispatchAlong(hit, CLICK);
+                dispatchAlong(hit, CLICK, x, y);
             } else if (downTarget) {
-                dispatchAlong(downTarget, RELEASE_OUTSIDE);
+                dispatchAlong(downTarget, RELEASE_OUTSIDE, x, y);
             }
             return began.taken;
         }

@@ -64,10 +64,11 @@ public:
     // top of the GPU picture of the same frame.
     void render(platform::Canvas& canvas) const;
 
-    // A touch in window pixels. The topmost node under a began or ended touch hears
-    // "mouseDown" or "mouseUp", then each of its ancestors up to the stage; an end on the
-    // node the touch began on adds "click", an end elsewhere sends "releaseOutside" along
-    // the node the touch began on instead. Answers whether the native list takes the touch
+    // A touch in window pixels. The topmost node under a began or ended touch (the stage
+    // itself where no node is) hears "mouseDown" or "mouseUp", then each of its ancestors
+    // up to the stage, each with the point (`STAGE_X`, `STAGE_Y`); an end on the node the
+    // touch began on adds "click", an end elsewhere sends "releaseOutside" along the node
+    // the touch began on instead. Answers whether the native list takes the touch
     // (the loop then keeps it from the GPU display list): it does when, at its beginning,
     // the node hit or an ancestor below the stage listens for "mouseDown", "mouseUp" or
     // "click" (every SimpleButton does). A touch keeps that answer until it ends, so plain pictures
@@ -82,7 +83,7 @@ private:
 
     std::shared_ptr<NativeDisplayObject> hitAt(double x, double y);
     bool takesTouches(const NativeDisplayObject& hit) const;
-    void dispatchAlong(const std::shared_ptr<NativeDisplayObject>& hit, const char* type);
+    void dispatchAlong(const std::shared_ptr<NativeDisplayObject>& hit, const char* type, double x, double y);
 
     double _frameRate = 60;
     LoaderInfo _loaderInfo;

@@ -265,6 +265,26 @@ TEST_F(NativeStageTest, PlainPicturesDoNotTakeTouchesButAListeningAncestorDoes) 
     EXPECT_EQ(stageHeard, 2);
 }
 
+TEST_F(NativeStageTest, StageHearsEveryClickWithItsPointAndTakesNoTouch) {
+    auto picture = bitmapOf(100, 100);
+    stage->addChild(picture);
+    std::vector<std::pair<double, double>> clicks;
+    auto onClick = stage->addEventListener(NativeDisplayObject::CLICK, [&](const platform::Event& event) {
+        clicks.emplace_back(event.record().number(NativeDisplayObject::STAGE_X).value_or(-1),
+                            event.record().number(NativeDisplayObject::STAGE_Y).value_or(-1));
+    });
+
+    EXPECT_FALSE(tap(300, 400)) << "a click on the bare stage still goes on to the GPU picture";
+    EXPECT_FALSE(tap(10, 20));
+    using Point = std::pair<double, double>;
+    EXPECT_EQ(clicks, (std::vector<Point>{{300, 400}, {10, 20}}));
+
+    // A touch that ends elsewhere is no click.
+    stage->touch(2, TouchPhase::BEGAN, 10, 20);
+    stage->touch(2, TouchPhase::ENDED, 300, 400);
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
 TEST_F(NativeStageTest, SimpleButtonPressesAndClicksOnlyWhenReleasedOnIt) {
     auto up = std::make_shared<BitmapData>(20, 10, true, 0xFF808080);
     auto down = std::make_shared<BitmapData>(20, 10, true, 0xFF404040);
