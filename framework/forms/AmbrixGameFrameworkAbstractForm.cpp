@@ -6,6 +6,7 @@
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
+#include "platform/pyrel/Renderer.hpp"
 
 namespace ambrix {
 
@@ -27,6 +28,15 @@ tween::Track scaleXOf(pyrel::DisplayObject& object, double end) {
 }
 tween::Track scaleYOf(pyrel::DisplayObject& object, double end) {
     return tween::property(object, &pyrel::DisplayObject::scaleY, &pyrel::DisplayObject::setScaleY, end);
+}
+
+// A point of the native stage (window pixels) in design units, through the renderer's
+// viewport; nothing while the viewport has no size.
+std::optional<platform::Point> designPoint(double x, double y, const platform::Rect& viewPort,
+                                           const platform::Rect& resolution) {
+    if (!(viewPort.width > 0) || !(viewPort.height > 0)) return std::nullopt;
+    return platform::Point{(x - viewPort.x) * resolution.width / viewPort.width,
+                           (y - viewPort.y) * resolution.height / viewPort.height};
 }
 
 // Screens animate their own elements; none of that may run on a screen taken apart.
@@ -148,6 +158,22 @@ void AmbrixGameFrameworkAbstractForm::listen() {
                                                                  [weak](const platform::Event& event) {
                                                                      if (auto form = weak.lock()) form->handleFormOpen(event);
                                                                  });
+    auto& core = AmbrixGameFramework::instance();
+    if (!core.isBrowser() || !core.stage()) return;
+    _nativeClick = core.stage()->addEventListener(native::NativeDisplayObject::CLICK, [weak](const platform::Event& event) {
+        if (auto form = weak.lock()) form->handleNativeClick(event);
+    });
+}
+
+void AmbrixGameFrameworkAbstractForm::handleNativeClick(const platform::Event& event) {
+    auto& core = AmbrixGameFramework::instance();
+    auto* renderer = core.pyrel();
+    const auto x = event.record().number(native::NativeDisplayObject::STAGE_X);
+    const auto y = event.record().number(native::NativeDisplayObject::STAGE_Y);
+    if (!_active || renderer == nullptr || !x || !y) return;
+    const auto point = designPoint(*x, *y, renderer->viewPort(), core.resolution());
+    if (!point) return;
+    if (auto button = _elements.buttonAt(renderer->stage(), *point)) action(button->name());
 }
 
 void AmbrixGameFrameworkAbstractForm::handleFormOpen(const platform::Event& event) {
@@ -197,6 +223,7 @@ void AmbrixGameFrameworkAbstractForm::disposeForm(std::any value) {
     // Kept alive to the end: the form layer lets go of the screen on the way.
     const auto self = shared_from_this();
     _formOpen = {};
+    _nativeClick = {};
     _elements.stopClips();
     killTweensOfTree(*this);
     _elements.removeElements();

@@ -80,7 +80,8 @@ public:
     std::shared_ptr<AmbrixGameMultilanguageTextField> getFormMultilanguageTextFieldByName(
         const std::string& name) const;
 
-    // Set by the form manager: only the last screen opened and still open is active.
+    // Set by the form manager: only the last screen opened and still open is active; in
+    // the browser edition only the active screen acts on clicks.
     void setActivate(bool active) { _active = active; }
     bool active() const { return _active; }
 
@@ -111,6 +112,7 @@ private:
     void present();
     void listen();
     void handleFormOpen(const platform::Event& event);
+    void handleNativeClick(const platform::Event& event);
     void disposeForm(std::any value);
     void announceClose(const FormStructure& structure, const std::any& value);
 
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<VirtualDisplayObject> _template;
     FormElements _elements;
     platform::Subscription _formOpen;
+    platform::Subscription _nativeClick;  // browser edition only
     bool _created = false;
     bool _active = false;
     bool _closing = false;

@@ -32,7 +32,8 @@ public:
     FormElements& operator=(const FormElements&) = delete;
 
     // Builds every item that `layout` has a child of, in document order, into `below` or
-    // `above`, placed and anchored to the visible band.
+    // `above`, placed and anchored to the visible band. Outside the browser edition a
+    // button's press calls `action` with its name; in both, a press plays the item's sound.
     void build(const VirtualDisplayObject& layout, const std::vector<FormItem>& items,
                pyrel::DisplayObjectContainer& below, pyrel::DisplayObjectContainer& above, Action action);
 
@@ -49,6 +50,10 @@ public:
     // Disposes the translating buttons, then the translating text fields.
     void disposeWrappers();
 
+    // The first button in build order that is visible itself and whose bounds in `space`
+    // hold `point`, edges included; hidden ones are passed over.
+    std::shared_ptr<pyrel::Button> buttonAt(const pyrel::DisplayObject& space, const platform::Point& point) const;
+
     const std::vector<std::shared_ptr<pyrel::Image>>& images() const { return _images; }
     const std::vector<std::shared_ptr<pyrel::MovieClip>>& clips() const { return _clips; }
     const std::vector<std::shared_ptr<pyrel::Button>>& buttons() const { return _buttons; }
@@ -64,12 +69,20 @@ public:
     std::shared_ptr<AmbrixGameMultilanguageTextField> multilanguageTextFieldByName(const std::string& name) const;
 
 private:
+    void buildElement(const VirtualDisplayObject& child, const FormItem& item, pyrel::DisplayObjectContainer& layer,
+                      const Action& action);
+    void buildButton(const VirtualDisplayObject& child, const FormItem& item, pyrel::DisplayObjectContainer& layer,
+                     const Action& action);
+    void buildPicture(const VirtualDisplayObject& child, const FormItem& item, pyrel::DisplayObjectContainer& layer);
+
     std::vector<std::shared_ptr<pyrel::Image>> _images;
     std::vector<std::shared_ptr<pyrel::MovieClip>> _clips;
     std::vector<std::shared_ptr<pyrel::Button>> _buttons;
     std::vector<std::shared_ptr<pyrel::TextField>> _textFields;
     std::vector<std::shared_ptr<AmbrixGameMultilanguageButton>> _multilanguageButtons;
     std::vector<std::shared_ptr<AmbrixGameMultilanguageTextField>> _multilanguageTextFields;
+    // The buttons' press handlers (sounds and actions).
+    std::vector<platform::Subscription> _presses;
 };
 
 }  // namespace ambrix
