@@ -129,6 +129,9 @@ void Runtime::runPass() {
         auto doomed = std::move(_releases);
         _releases.clear();
     }
+    auto endWork = std::move(_passEnd);
+    _passEnd.clear();
+    for (auto& work : endWork) work();
 }
 
 }  // namespace platform

@@ -41,7 +41,8 @@ namespace platform {
 //      in the next one;
 //   5. the picture: the GPU stage through its viewport, then the native stage above it,
 //      unless nothing changed and skipping is on;
-//   6. objects released during the pass are destroyed, outside every dispatch.
+//   6. objects released during the pass are destroyed, outside every dispatch;
+//   7. the work booked for the pass's end (atPassEnd) runs, in booking order.
 class Runtime : public Singleton<Runtime> {
 public:
     explicit Runtime(Token);
@@ -104,6 +105,12 @@ public:
     // itself inside a dispatch is never freed under its own feet.
     void releaseLater(std::shared_ptr<void> object) { _releases.push_back(std::move(object)); }
 
+    // Runs `work` once when the current pass ends, after everything else of it (between
+    // passes: when the next one ends), so what a pass changed can be written in one go.
+    // Work booked while that work runs waits for the end of the next pass. Callers that
+    // may die first book work that checks a weak reference.
+    void atPassEnd(std::function<void()> work) { _passEnd.push_back(std::move(work)); }
+
     // Makes the image's texture on the screen's canvas now (see Canvas::upload), so a
     // loaded page need not wait for its first draw; nothing without a screen.
     void upload(const GpuImage& image);
@@ -139,6 +146,7 @@ private:
     bool _screenChanged = true;
     std::uint64_t _framesDrawn = 0;
     std::vector<std::shared_ptr<void>> _releases;
+    std::vector<std::function<void()>> _passEnd;
     bool _gpuAvailable = true;
     std::uint64_t _passes = 0;
     bool _inPass = false;
