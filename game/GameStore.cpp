@@ -1,12 +1,20 @@
 #include "game/GameStore.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/core/LogText.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
+#include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
+#include "game/GameEngine.hpp"
+#include "game/GameStoreHooks.hpp"
+#include "game/PlayerRecordStart.hpp"
+#include "game/PlayerRecordValues.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/TextField.hpp"
@@ -15,39 +23,31 @@ namespace game {
 
 namespace {
 
-// The game's sound store.
+// The game's sound store and the store's sounds.
 constexpr const char* MEDIA_STORE = "depositary_media";
 constexpr const char* SOUND_ADD_CRYSTALS = "AssetAddCrystals";
 constexpr const char* SOUND_MINUS_CRYSTALS = "AssetMinusCrystals";
-constexpr const char* SO_COINTS = "so_coints";
+constexpr const char* SOUND_MINUS_GOLD = "AssetMinusGold";
 
 void playSound(const char* name) {
     auto media = ambrix::AmbrixGameFrameworkDepositaryManager::instance().getMedia(MEDIA_STORE, name);
     ambrix::AmbrixGameFramework::instance().sound().play(media);
 }
 
-// A value that counts as not set, so a start value takes its place.
-bool unset(const nlohmann::json& value) {
-    if (!value.is_number()) return true;
-    double number = value.get<double>();
-    return number == 0 || std::isnan(number);
-}
+void trace(const std::string& line) { platform::Runtime::instance().trace().write(line); }
 
-// An unset counter takes its start value; one that holds something other than a number
-// loses it, which is worth a line.
-void startWith(nlohmann::json& counter, const char* key, double start) {
-    if (!counter.is_null() && !counter.is_number()) {
-        platform::Runtime::instance().trace().write(std::string("GameStore: ") + key + " holds " + counter.type_name() +
-                                                    ", not number; using the default");
-    }
-    if (unset(counter)) counter = start;
-}
+const GameStructure& rules() { return GameEngine::instance().getGameStructure(); }
 
 }  // namespace
 
-GameStore::GameStore(Token) : _so(ambrix::AmbrixGameFramework::instance().getAppProperty("id")) { open(); }
+GameStore::GameStore(Token)
+    : _so(ambrix::AmbrixGameFramework::instance().getAppProperty("id")), _write([this] { write(); }) {
+    open();
+    _background = ambrix::AmbrixGameFramework::instance().addEventListener(
+        ambrix::FrameworkEvents::PYREL_DIACTIVATE, [this](const platform::Event&) { _write.flush(); });
+}
 
-// The platform store keeps what it was last given; this is its write at the end.
+// The last state goes to disk when the store goes away, at the application's end.
 GameStore::~GameStore() { write(); }
 
 void GameStore::open() {
@@ -57,9 +57,7 @@ void GameStore::open() {
         _so.flush();
     }
     if (auto stored = _so.get(STORE_KEY, platform::LocalStore::Kind::Object)) _record = std::move(*stored);
-
-    startWith(_record[SO_CRYSTAL], SO_CRYSTAL, debug ? START_CRYSTALS_DEBUG : START_CRYSTALS);
-    startWith(_record[SO_WHELL], SO_WHELL, 0);
+    PlayerRecordStart::apply(_record, rules(), debug, platform::Runtime::instance().clock().wallMs());
 
     // The browser's store is written by the page; the app writes the opened record at once.
     if (ambrix::AmbrixGameFramework::instance().isNuvo()) write();
@@ -67,23 +65,135 @@ void GameStore::open() {
 
 void GameStore::write() { _so.set(STORE_KEY, _record); }
 
-double GameStore::number(const char* key) const {
-    auto found = _record.find(key);
-    if (found == _record.end() || !found->is_number()) return 0;
-    return found->get<double>();
+std::optional<nlohmann::json> GameStore::getProperty(const std::string& key, const nlohmann::json* snapshot) const {
+    const nlohmann::json& record = snapshot != nullptr ? *snapshot : _record;
+    if (!record.is_object()) {
+        trace("erro getProperty " + key);
+        return std::nullopt;
+    }
+    auto found = record.find(key);
+    if (found == record.end()) return std::nullopt;
+    return *found;
 }
 
-double GameStore::getCrystals() const { return number(SO_CRYSTAL); }
+void GameStore::setProperty(const std::string& key, nlohmann::json value, bool flush) {
+    _record[key] = std::move(value);
+    _changed = true;
+    touched();
+    if (flush) _write.flush();
+}
 
+double GameStore::number(const char* key, const nlohmann::json* snapshot) const {
+    return PlayerRecordValues::finiteNumber(snapshot != nullptr ? *snapshot : _record, key).value_or(0);
+}
+
+// A count that is not finite would not survive the JSON text of the store: refused.
+bool GameStore::setCounter(const char* key, const char* counter, double value) {
+    if (!std::isfinite(value)) {
+        trace(std::string("GameStore: ") + key + " cannot be set to " + ambrix::logText(value));
+        return false;
+    }
+    setProperty(key, value);
+    updateTextFields(counter);
+    return true;
+}
+
+double GameStore::getCoints(const nlohmann::json* snapshot) const { return number(SO_COINTS, snapshot); }
+void GameStore::setCoints(double value) { setCounter(SO_COINTS, COINTS, value); }
+void GameStore::addCoints(double delta) {
+    if (setCounter(SO_COINTS, COINTS, getCoints() + delta) && delta < 0) playSound(SOUND_MINUS_GOLD);
+}
+
+double GameStore::getCrystals(const nlohmann::json* snapshot) const { return number(SO_CRYSTAL, snapshot); }
+void GameStore::setCrystals(double value) { setCounter(SO_CRYSTAL, CRYSTALS, value); }
 void GameStore::addCrystals(double delta) {
-    _record[SO_CRYSTAL] = getCrystals() + delta;
-    updateTextFields(CRYSTALS);
-    playSound(delta > 0 ? SOUND_ADD_CRYSTALS : SOUND_MINUS_CRYSTALS);
+    if (setCounter(SO_CRYSTAL, CRYSTALS, getCrystals() + delta))
+        playSound(delta > 0 ? SOUND_ADD_CRYSTALS : SOUND_MINUS_CRYSTALS);
 }
+
+double GameStore::getScore(const std::string& packId, const std::string& modeId) const {
+    return getScoreByData(packId, modeId, _record);
+}
+
+double GameStore::getScoreByData(const std::string& packId, const std::string& modeId,
+                                 const nlohmann::json& snapshot) const {
+    const nlohmann::json* entry = PlayerRecordValues::modeEntry(snapshot, packId, modeId);
+    if (entry == nullptr) {
+        trace("GameStore: no score of " + packId + ":" + modeId);
+        return 0;
+    }
+    return PlayerRecordValues::finiteNumber(*entry, SO_SCORE).value_or(0);
+}
+
+void GameStore::setScore(const std::string& packId, const std::string& modeId, double score) {
+    nlohmann::json* entry = PlayerRecordValues::modeEntry(_record, packId, modeId);
+    if (entry == nullptr || !std::isfinite(score)) {
+        trace("GameStore: cannot set the score of " + packId + ":" + modeId + " to " + ambrix::logText(score));
+        return;
+    }
+    double best = PlayerRecordValues::finiteNumber(*entry, SO_SCORE).value_or(0);
+    bool isNewBest = best < score;
+    if (isNewBest) {
+        (*entry)[SO_SCORE] = score;
+        touched();
+    }
+    reportScore(packId, modeId, std::max(best, score), isNewBest);
+}
+
+// The reports reach other modules; whatever they throw stops at this line.
+void GameStore::reportScore(const std::string& packId, const std::string& modeId, double best, bool isNewBest) {
+    if (!_hooks) return;
+    try {
+        if (isNewBest) {
+            _hooks->submit(packId + ":" + modeId, best);
+            _hooks->submitByID(TOP_LEADERBOARD, getTotalScore());
+        }
+        _hooks->setPlayerScore(packId, modeId, best);
+    } catch (const std::exception& error) {
+        trace(std::string("GameStore: score report failed: ") + error.what());
+    }
+}
+
+double GameStore::getTotalScore() const {
+    double total = 0;
+    for (const auto& pack : rules().packs())
+        for (const char* modeId : MODES) total += getScore(pack.first, modeId);
+    return total;
+}
+
+bool GameStore::isModeLocked(const std::string& packId, const std::string& modeId, const nlohmann::json* snapshot) const {
+    const nlohmann::json* entry = PlayerRecordValues::modeEntry(snapshot != nullptr ? *snapshot : _record, packId, modeId);
+    if (entry == nullptr) {
+        trace("GameStore: no lock of " + packId + ":" + modeId);
+        return true;
+    }
+    auto locked = entry->find(SO_LOCKED);
+    return locked == entry->end() || !locked->is_boolean() || locked->get<bool>();
+}
+
+void GameStore::unlockedMode(const std::string& packId, const std::string& modeId) {
+    nlohmann::json* entry = PlayerRecordValues::modeEntry(_record, packId, modeId);
+    if (entry == nullptr) {
+        trace("GameStore: cannot unlock " + packId + ":" + modeId);
+        return;
+    }
+    (*entry)[SO_LOCKED] = false;
+    _changed = true;
+    touched();
+}
+
+double GameStore::getLifes() const { return number(SO_LIFES); }
+void GameStore::setLifes(double value) { setProperty(SO_LIFES, value); }
+double GameStore::getLifesDate() const {
+    auto date = PlayerRecordValues::finiteNumber(_record, SO_LIFES_DATE);
+    return date ? *date : static_cast<double>(platform::Runtime::instance().clock().wallMs());
+}
+void GameStore::setLifesDate(double value) { setProperty(SO_LIFES_DATE, value); }
+double GameStore::getBonusLastData() const { return number(SO_LAST_BONUS_DATA); }
+void GameStore::setBonusLastData(double value) { setProperty(SO_LAST_BONUS_DATA, value); }
 
 std::uint32_t GameStore::getWheelOfFortune() const { return platform::roundToUnsigned(number(SO_WHELL)); }
-
-void GameStore::setWheelOfFortune(double count) { _record[SO_WHELL] = platform::roundToUnsigned(count); }
+void GameStore::setWheelOfFortune(double count) { setProperty(SO_WHELL, platform::roundToUnsigned(count)); }
 
 void GameStore::addTextFieldToUpdate(const std::string& counter, const std::shared_ptr<pyrel::TextField>& field) {
     auto& list = _fields[counter];
@@ -95,11 +205,63 @@ void GameStore::addTextFieldToUpdate(const std::string& counter, const std::shar
 void GameStore::updateTextFields(const std::string& counter) {
     auto found = _fields.find(counter);
     if (found == _fields.end()) return;
-    double count = counter == CRYSTALS ? getCrystals() : counter == COINTS ? number(SO_COINTS) : 0;
+    double count = counter == CRYSTALS ? getCrystals() : counter == COINTS ? getCoints() : 0;
     std::string text = ambrix::logText(count);
     auto& list = found->second;
     std::erase_if(list, [](const std::weak_ptr<pyrel::TextField>& field) { return field.expired(); });
     for (const auto& field : list) field.lock()->setText(text);
+}
+
+void GameStore::checkSave() {
+    auto& hub = ambrix::AmbrixGameFrameworkAddons::instance();
+    if (_hooks && hub.isBrowser() && hub.facebook().isSupport()) _hooks->save();
+}
+
+std::optional<nlohmann::json> GameStore::snapshotOf(const nlohmann::json& serverResult) const {
+    auto id = _hooks ? _hooks->playerId() : std::nullopt;
+    if (!id || !serverResult.is_object()) return std::nullopt;
+    auto entry = serverResult.find(*id);
+    if (entry == serverResult.end() || entry->is_null()) return nlohmann::json::object();
+    nlohmann::json snapshot =
+        entry->is_string() ? nlohmann::json::parse(entry->get<std::string>(), nullptr, false) : *entry;
+    if (!snapshot.is_object()) return std::nullopt;
+    return snapshot;
+}
+
+void GameStore::restore(const nlohmann::json& serverResult, double bonus) {
+    auto snapshot = snapshotOf(serverResult);
+    if (!snapshot) {
+        trace("GameStore. can't restore");
+        return;
+    }
+    merge(*snapshot, std::isfinite(bonus) ? bonus : 0);
+}
+
+// Only finite counts of at least 0 are taken from the server; anything else is absent.
+// Lives, dates, spins, flags and the rating always stay the device's.
+void GameStore::merge(const nlohmann::json& snapshot, double bonus) {
+    using Values = PlayerRecordValues;
+    for (const auto& pack : rules().packs()) {
+        const std::string& packId = pack.first;
+        for (const char* modeId : MODES) {
+            const nlohmann::json* entry = Values::modeEntry(snapshot, packId, modeId);
+            double remote = entry != nullptr ? Values::count(*entry, SO_SCORE).value_or(0) : 0;
+            if (remote > getScore(packId, modeId)) setScore(packId, modeId, remote);
+            if (entry != nullptr && isModeLocked(packId, modeId)) {
+                auto locked = entry->find(SO_LOCKED);
+                if (locked == entry->end() || *locked == false) unlockedMode(packId, modeId);
+            }
+        }
+        const std::string crushed = COL_PREFIX + packId;
+        auto remote = Values::count(snapshot, crushed);
+        auto local = Values::finiteNumber(_record, crushed);
+        if (remote && (!local || *remote > *local)) setProperty(crushed, *remote);
+    }
+    if (auto crystals = Values::count(snapshot, SO_CRYSTAL); crystals && *crystals + bonus > getCrystals())
+        setCrystals(*crystals + bonus);
+    if (auto coints = Values::count(snapshot, SO_COINTS); coints && *coints > getCoints()) setCoints(*coints);
+    for (const auto& counter : _fields) updateTextFields(counter.first);
+    setProperty(SO_FB_RESTORED, true);
 }
 
 }  // namespace game

@@ -1,13 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game/PassEndWrite.hpp"
 #include "platform/core/Singletons.hpp"
+#include "platform/events/EventDispatcher.hpp"
 #include "platform/store/LocalStore.hpp"
 
 namespace pyrel {
@@ -16,48 +20,115 @@ class TextField;
 
 namespace game {
 
-// The player's record: one JSON object kept under "so_store" in the platform store named
-// by the application id, exactly as the descriptor writes it. It is read and written in
-// memory; the store is written when the record is opened and when the store goes away
-// (the end of the application). Counters on screen are text fields bound by name and
-// refreshed on every change; a field that has gone is dropped from its list.
-// Invariant: `_record` is always a JSON object.
+class GameStoreHooks;
+
+// Everything the player owns and has achieved, in one record kept under "so_store" in the
+// platform store named by the application id, exactly as the descriptor writes it. The
+// record changes in memory and is written at the end of the loop pass that changed it,
+// when the application goes to the background and when the store goes away, through the
+// platform store's atomic write. Counters on screen are text fields bound by name, held
+// weakly and refreshed on every change. A server snapshot merges in by the rule of
+// `restore`; only finite counts of at least 0 are taken from it.
+// Invariant: `_record` is a map holding every key of the opening's start values.
 class GameStore : public platform::Singleton<GameStore> {
 public:
     // Counter names of the bound text fields.
     static constexpr const char* COINTS = "coint";
     static constexpr const char* CRYSTALS = "crystals";
-    // Keys: the record in the platform store, and fields of the record.
+    // The record in the platform store, and its keys.
     static constexpr const char* STORE_KEY = "so_store";
+    static constexpr const char* SO_COINTS = "so_coints";
     static constexpr const char* SO_CRYSTAL = "so_crystal";
+    static constexpr const char* SO_LAST_BONUS_DATA = "so_last_bonus_data";
+    static constexpr const char* SO_RATING = "so_rating";
     static constexpr const char* SO_WHELL = "so_whell";
-    // Crystals a new player starts with (the debug build's in brackets).
-    static constexpr double START_CRYSTALS = 100;
-    static constexpr double START_CRYSTALS_DEBUG = 1000;
+    static constexpr const char* SO_FB_LIKE = "so_fb_like";
+    static constexpr const char* SO_FB_SHARE = "so_fb_share";
+    static constexpr const char* SO_LIFES = "so_lifes";
+    static constexpr const char* SO_LIFES_DATE = "so_lifes_date";
+    static constexpr const char* SO_PACK = "so_pack";
+    static constexpr const char* SO_MODE = "so_mode";
+    static constexpr const char* SO_SCORE = "so_score";
+    static constexpr const char* SO_LOCKED = "so_locked";
+    static constexpr const char* SO_FB_RESTORED = "so_fb_restored";
+    // A pack's crushed total is kept under this prefix and the pack id.
+    static constexpr const char* COL_PREFIX = "col_";
+    static constexpr std::array<const char*, 3> MODES{"easy", "medium", "hard"};
+    // The leaderboard of the total of all best scores.
+    static constexpr const char* TOP_LEADERBOARD = "top";
 
     explicit GameStore(Token);
     ~GameStore();
 
-    double getCrystals() const;
-    // Adds `delta` crystals (a negative one spends), refreshes the "crystals" fields and
-    // plays the gain sound for a positive delta, the spend sound otherwise.
+    // Generic access. A snapshot read that fails gives nothing and a line.
+    std::optional<nlohmann::json> getProperty(const std::string& key, const nlohmann::json* snapshot = nullptr) const;
+    void setProperty(const std::string& key, nlohmann::json value, bool flush = false);
+
+    double getCoints(const nlohmann::json* snapshot = nullptr) const;
+    void setCoints(double value);
+    // A negative delta spends and sounds it; the callers check the balance first.
+    void addCoints(double delta = 1);
+    double getCrystals(const nlohmann::json* snapshot = nullptr) const;
+    void setCrystals(double value);
+    // Sounds a gain above 0, a spend otherwise (0 included).
     void addCrystals(double delta = 1);
 
-    // Wheel-of-fortune spins held, rounded half up; 0 when the record holds no number.
+    double getScore(const std::string& packId, const std::string& modeId) const;
+    double getScoreByData(const std::string& packId, const std::string& modeId, const nlohmann::json& snapshot) const;
+    // Keeps the higher score as the best, reports a new best to the leaderboards and the
+    // best to the player record. Does not set the changed flag.
+    void setScore(const std::string& packId, const std::string& modeId, double score);
+    double getTotalScore() const;
+    bool isModeLocked(const std::string& packId, const std::string& modeId,
+                      const nlohmann::json* snapshot = nullptr) const;
+    void unlockedMode(const std::string& packId, const std::string& modeId);
+
+    double getLifes() const;
+    void setLifes(double value);
+    // The start of the running life period in ms since 1970; the current time when the
+    // record holds no number.
+    double getLifesDate() const;
+    void setLifesDate(double value);
+    double getBonusLastData() const;
+    void setBonusLastData(double value);
+    // Wheel-of-fortune spins held, rounded half up both ways; 0 when the record holds no number.
     std::uint32_t getWheelOfFortune() const;
     void setWheelOfFortune(double count);
 
     // Binds `field` to a counter and shows the count at once; no field only makes the list.
     void addTextFieldToUpdate(const std::string& counter, const std::shared_ptr<pyrel::TextField>& field);
 
+    // The live record, as the game server is sent it.
+    const nlohmann::json& getStoredData() const { return _record; }
+    // In the web edition with the social network supported, sends the record to the server now.
+    void checkSave();
+    // Merges the server's answer to a connect (player id to saved record); `bonus` is the
+    // connect reward already added to the local crystals.
+    void restore(const nlohmann::json& serverResult, double bonus = 0);
+    // The record may differ from what the game server last acknowledged.
+    bool isChanged() const { return _changed; }
+    void changed(bool value) { _changed = value; }
+
+    void setHooks(std::shared_ptr<GameStoreHooks> hooks) { _hooks = std::move(hooks); }
+
 private:
     void open();
-    void updateTextFields(const std::string& counter);
-    double number(const char* key) const;
     void write();
+    // A change made straight in the record: written at the end of the pass.
+    void touched() { _write.mark(); }
+    std::optional<nlohmann::json> snapshotOf(const nlohmann::json& serverResult) const;
+    void merge(const nlohmann::json& snapshot, double bonus);
+    double number(const char* key, const nlohmann::json* snapshot = nullptr) const;
+    bool setCounter(const char* key, const char* counter, double value);
+    void updateTextFields(const std::string& counter);
+    void reportScore(const std::string& packId, const std::string& modeId, double best, bool isNewBest);
 
     platform::LocalStore _so;
     nlohmann::json _record = nlohmann::json::object();
+    bool _changed = true;
+    PassEndWrite _write;
+    platform::Subscription _background;
+    std::shared_ptr<GameStoreHooks> _hooks;
     std::map<std::string, std::vector<std::weak_ptr<pyrel::TextField>>> _fields;
 };
 

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/AmbrixGameFramework.hpp"
+#include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "game/GameStore.hpp"
+#include "game/GameStoreHooks.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/pyrel/TextField.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "tests/game/PlayWorld.hpp"
+#include "tests/support/FrameDriver.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 using game::GameStore;
@@ -18,78 +26,332 @@ using nlohmann::json;
 
 namespace {
 
-class GameStoreTest : public testing::Test {
-protected:
-    static json onDisk() { return platform::LocalStore(test::PlayWorld::APP_ID).get(GameStore::STORE_KEY).value_or(json()); }
-    static void storeOnDisk(const json& record) {
-        platform::LocalStore(test::PlayWorld::APP_ID).set(GameStore::STORE_KEY, record);
-    }
+const std::vector<std::string> STORE_SOUNDS{"AssetAddCrystals", "AssetMinusCrystals", "AssetMinusGold"};
 
-    std::unique_ptr<test::PlayWorld> world =
-        std::make_unique<test::PlayWorld>(std::vector<std::string>{"AssetAddCrystals", "AssetMinusCrystals"});
+json onDisk() { return platform::LocalStore(test::PlayWorld::APP_ID).get(GameStore::STORE_KEY).value_or(json()); }
+void storeOnDisk(const json& record) { platform::LocalStore(test::PlayWorld::APP_ID).set(GameStore::STORE_KEY, record); }
+
+// Leaderboards, player record and server save as the store reports to them.
+struct ScriptedHooks : game::GameStoreHooks {
+    void submit(const std::string& board, double score) override { submitted.push_back(board + "=" + fmt(score)); }
+    void submitByID(const std::string& board, double score) override { submitted.push_back(board + "=" + fmt(score)); }
+    std::optional<std::string> playerId() const override { return player; }
+    void setPlayerScore(const std::string& pack, const std::string& mode, double score) override {
+        onPlayer.push_back(pack + ":" + mode + "=" + fmt(score));
+    }
+    void save() override { ++saves; }
+    static std::string fmt(double score) { return std::to_string(static_cast<long long>(score)); }
+
+    std::optional<std::string> player = "p1";
+    std::vector<std::string> submitted;
+    std::vector<std::string> onPlayer;
+    int saves = 0;
 };
 
-}  // namespace
-
-TEST_F(GameStoreTest, OpeningGivesCrystalsTheirStartValueAndWritesTheRecordUnderTheApplicationId) {
-    struct Case {
-        json stored;
-        double crystals;
-        std::size_t logLines;  // a value of the wrong type is worth a line
-    };
-    for (const auto& c : {Case{json(), 100, 0}, Case{0, 100, 0}, Case{"many", 100, 1}, Case{40, 40, 0}, Case{-5, -5, 0}}) {
-        SCOPED_TRACE(c.stored.dump());
-        platform::Singletons::resetAll();
-        world = std::make_unique<test::PlayWorld>(std::vector<std::string>{});
-        json record = {{"so_coints", 7}};
-        if (!c.stored.is_null()) record[GameStore::SO_CRYSTAL] = c.stored;
-        storeOnDisk(record);
-
-        test::TraceCapture trace;
-        EXPECT_EQ(GameStore::instance().getCrystals(), c.crystals);
-        EXPECT_EQ(trace.count("GameStore: so_crystal holds string, not number; using the default"), c.logLines);
-        json written = onDisk();
-        EXPECT_EQ(written[GameStore::SO_CRYSTAL], c.crystals);
-        EXPECT_EQ(written["so_coints"], 7);  // other keys are kept as they are
+class GameStoreTest : public testing::Test {
+protected:
+    GameStore& store() {
+        auto& opened = GameStore::instance();
+        opened.setHooks(hooks);
+        return opened;
     }
+
+    std::unique_ptr<test::PlayWorld> world = std::make_unique<test::PlayWorld>(STORE_SOUNDS);
+    std::shared_ptr<ScriptedHooks> hooks = std::make_shared<ScriptedHooks>();
+};
+
+// ---- Opening -------------------------------------------------------------------------
+
+struct Opening {
+    const char* name;
+    json stored;  // null: the key is missing
+    double coints;
+    double crystals;
+    double lifes;
+    bool logged;  // a value of the wrong kind is worth a line
+};
+
+class GameStoreOpening : public GameStoreTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(GameStoreOpening, GivesStartValuesOnlyWhereTheStoredValueIsMissingOrNotANumber) {
+    const Opening& c = GetParam();
+    json record = {{"so_extra", "kept"}};
+    if (!c.stored.is_null()) {
+        for (const char* key : {GameStore::SO_COINTS, GameStore::SO_CRYSTAL, GameStore::SO_LIFES}) record[key] = c.stored;
+    }
+    storeOnDisk(record);
+
+    test::TraceCapture trace;
+    auto& opened = store();
+    EXPECT_EQ(opened.getCoints(), c.coints);
+    EXPECT_EQ(opened.getCrystals(), c.crystals);
+    EXPECT_EQ(opened.getLifes(), c.lifes);
+    EXPECT_EQ(trace.contains(std::string("GameStore: so_coints holds ") + c.stored.type_name() +
+                             ", not number; using the default"),
+              c.logged);
+    json written = onDisk();
+    EXPECT_EQ(written[GameStore::SO_COINTS], c.coints);
+    EXPECT_EQ(written[GameStore::SO_CRYSTAL], c.crystals);
+    EXPECT_EQ(written["so_extra"], "kept");
+    EXPECT_EQ(written[GameStore::SO_LIFES_DATE], world->clock.wallMs());
 }
 
-TEST_F(GameStoreTest, AddingCrystalsRefreshesTheBoundFieldsAndSoundsGainOrSpend) {
-    auto& store = GameStore::instance();
-    auto kept = std::make_shared<pyrel::TextField>(100, 20);
-    auto dropped = std::make_shared<pyrel::TextField>(100, 20);
-    store.addTextFieldToUpdate(GameStore::CRYSTALS, kept);
-    store.addTextFieldToUpdate(GameStore::CRYSTALS, dropped);
-    EXPECT_EQ(kept->text(), "100");
-    dropped.reset();  // a closed screen's field leaves the list on the next refresh
+INSTANTIATE_TEST_SUITE_P(StoredValues, GameStoreOpening,
+                         testing::Values(Opening{"missing", json(), 1000, 100, 9, false},
+                                         Opening{"zero_stays_zero", 0, 0, 0, 0, false},
+                                         Opening{"text", "many", 1000, 100, 9, true},
+                                         Opening{"flag_is_not_a_number", true, 1000, 100, 9, true},
+                                         Opening{"negative_is_kept", -5, -5, -5, -5, false},
+                                         Opening{"fraction_is_kept", 2.5, 2.5, 2.5, 2.5, false}),
+                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
+
+TEST_F(GameStoreTest, OpeningGivesEveryPackItsModesLockedByCostAndKeepsStoredEntries) {
+    json stored = {{"so_pack", {{"2", {{"so_mode", {{"hard", {{"so_score", 70}, {"so_locked", false}}}}}}}}},
+                   {"so_last_bonus_data", 0}};
+    storeOnDisk(stored);
+    auto& opened = store();
+    for (const std::string pack : {"1", "2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(pack);
+        EXPECT_FALSE(opened.isModeLocked(pack, "easy"));  // costs nothing
+        EXPECT_TRUE(opened.isModeLocked(pack, "medium"));
+    }
+    EXPECT_FALSE(opened.isModeLocked("2", "hard"));  // the stored lock wins over the cost
+    EXPECT_EQ(opened.getScore("2", "hard"), 70);
+    EXPECT_TRUE(opened.isModeLocked("1", "hard"));
+    EXPECT_TRUE(opened.isModeLocked("99", "easy"));
+    EXPECT_EQ(opened.getScore("99", "easy"), 0);
+    EXPECT_EQ(opened.getBonusLastData(), 0);
+    EXPECT_EQ(onDisk()["so_fb_like"], false);
+}
+
+// ---- Counters ------------------------------------------------------------------------
+
+TEST_F(GameStoreTest, CountersRefreshTheirLiveFieldsAndSoundGainsAndSpends) {
+    auto& opened = store();
+    auto crystals = std::make_shared<pyrel::TextField>(100, 20);
+    auto coints = std::make_shared<pyrel::TextField>(100, 20);
+    auto closed = std::make_shared<pyrel::TextField>(100, 20);
+    opened.addTextFieldToUpdate(GameStore::CRYSTALS, crystals);
+    opened.addTextFieldToUpdate(GameStore::CRYSTALS, closed);
+    opened.addTextFieldToUpdate(GameStore::COINTS, coints);
+    EXPECT_EQ(crystals->text(), "100");
+    EXPECT_EQ(coints->text(), "1000");
+    closed.reset();  // a closed screen's field leaves the list on the next refresh
 
     struct Case {
-        double delta;
-        const char* text;
-        const char* sound;
+        void (GameStore::*change)(double);
+        double amount;
+        const char* crystals;
+        const char* coints;
+        const char* sound;  // nullptr: none
     };
-    for (const auto& c : {Case{25, "125", "AssetAddCrystals"}, Case{0, "125", "AssetMinusCrystals"},
-                          Case{-30.5, "94.5", "AssetMinusCrystals"}}) {
-        SCOPED_TRACE(c.delta);
+    for (const auto& c : {Case{&GameStore::addCrystals, 25, "125", "1000", "AssetAddCrystals"},
+                          Case{&GameStore::addCrystals, 0, "125", "1000", "AssetMinusCrystals"},
+                          Case{&GameStore::addCrystals, -30.5, "94.5", "1000", "AssetMinusCrystals"},
+                          Case{&GameStore::setCrystals, 7, "7", "1000", nullptr},
+                          Case{&GameStore::addCoints, 50, "7", "1050", nullptr},
+                          Case{&GameStore::addCoints, -1050, "7", "0", "AssetMinusGold"},
+                          Case{&GameStore::setCoints, 300, "7", "300", nullptr},
+                          Case{&GameStore::setCoints, NAN, "7", "300", nullptr},
+                          Case{&GameStore::addCrystals, INFINITY, "7", "300", nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.amount << " expecting " << c.crystals << "/" << c.coints);
         auto before = test::PlayWorld::sounds();
-        store.addCrystals(c.delta);
-        EXPECT_EQ(kept->text(), c.text);
+        (opened.*c.change)(c.amount);
+        EXPECT_EQ(crystals->text(), c.crystals);
+        EXPECT_EQ(coints->text(), c.coints);
         auto after = test::PlayWorld::sounds();
-        ASSERT_EQ(after.size(), before.size() + 1);
-        EXPECT_EQ(after.back(), c.sound);
+        ASSERT_EQ(after.size(), before.size() + (c.sound ? 1 : 0));
+        if (c.sound) {
+            EXPECT_EQ(after.back(), c.sound);
+        }
+    }
+    EXPECT_TRUE(std::isfinite(onDisk()[GameStore::SO_COINTS].get<double>()));
+}
+
+TEST_F(GameStoreTest, WheelSpinsAreWholeNumbersAndAStoredTextReadsAsNone) {
+    storeOnDisk({{GameStore::SO_WHELL, "two"}});
+    auto& opened = store();
+    EXPECT_EQ(opened.getWheelOfFortune(), 0u);
+    opened.setWheelOfFortune(2.5);
+    EXPECT_EQ(opened.getWheelOfFortune(), 3u);
+    opened.setWheelOfFortune(-4);
+    EXPECT_EQ(opened.getWheelOfFortune(), 0u);
+}
+
+// ---- Scores --------------------------------------------------------------------------
+
+TEST_F(GameStoreTest, OnlyAHigherScoreIsANewBestAndReachesTheLeaderboardsButThePlayerAlwaysGetsTheBest) {
+    auto& opened = store();
+    opened.changed(false);
+    opened.setScore("1", "easy", 40);
+    opened.setScore("2", "hard", 15);
+    EXPECT_EQ(hooks->submitted, (std::vector<std::string>{"1:easy=40", "top=40", "2:hard=15", "top=55"}));
+    hooks->submitted.clear();
+    hooks->onPlayer.clear();
+
+    opened.setScore("1", "easy", 40);
+    opened.setScore("1", "easy", 12);
+    EXPECT_TRUE(hooks->submitted.empty());
+    EXPECT_EQ(hooks->onPlayer, (std::vector<std::string>{"1:easy=40", "1:easy=40"}));
+    EXPECT_EQ(opened.getScore("1", "easy"), 40);
+    EXPECT_EQ(opened.getTotalScore(), 55);
+    EXPECT_FALSE(opened.isChanged());  // a best alone is sent with the round's crushed total
+
+    opened.setScore("99", "easy", 10);  // no such pack: nothing happens, nothing throws
+    opened.setScore("1", "easy", NAN);
+    EXPECT_EQ(opened.getTotalScore(), 55);
+}
+
+TEST_F(GameStoreTest, UnlockingAModeIsAChangeForTheServer) {
+    auto& opened = store();
+    opened.changed(false);
+    opened.unlockedMode("3", "medium");
+    EXPECT_FALSE(opened.isModeLocked("3", "medium"));
+    EXPECT_TRUE(opened.isChanged());
+}
+
+// ---- Writing -------------------------------------------------------------------------
+
+TEST_F(GameStoreTest, AChangeReachesTheDiskAtTheEndOfItsPassOrAtOnceOnTheBackgroundNotice) {
+    auto& opened = store();
+    opened.addCrystals(5);
+    opened.setScore("1", "easy", 30);
+    EXPECT_EQ(onDisk()[GameStore::SO_CRYSTAL], 100);
+    test::pumpFrames(1);
+    json written = onDisk();
+    EXPECT_EQ(written[GameStore::SO_CRYSTAL], 105);
+    EXPECT_EQ(written["so_pack"]["1"]["so_mode"]["easy"]["so_score"], 30);
+
+    opened.setCoints(3);
+    ambrix::AmbrixGameFramework::instance().dispatchEventWith(ambrix::FrameworkEvents::PYREL_DIACTIVATE);
+    EXPECT_EQ(onDisk()[GameStore::SO_COINTS], 3);
+}
+
+TEST_F(GameStoreTest, ARestartAfterAKillKeepsEveryChangeOfTheEndedPasses) {
+    auto& opened = store();
+    opened.addCoints(-400);
+    opened.setWheelOfFortune(2);
+    test::pumpFrames(1);
+    opened.unlockedMode("1", "hard");
+    test::pumpFrames(1);
+    opened.addCrystals(1000);  // the pass still running when the process dies
+
+    // What the disk holds at the kill; the destructor's own write must not count.
+    const auto file = platform::LocalStore::dataFolder() / platform::LocalStore::fileNameFor(test::PlayWorld::APP_ID);
+    const auto atKill = std::filesystem::path(file.string() + ".at-kill");
+    std::filesystem::copy_file(file, atKill);
+    world.reset();
+    platform::Singletons::resetAll();
+    std::filesystem::rename(atKill, file);
+
+    world = std::make_unique<test::PlayWorld>(STORE_SOUNDS);
+    auto& reopened = store();
+    EXPECT_EQ(reopened.getCoints(), 600);
+    EXPECT_EQ(reopened.getWheelOfFortune(), 2u);
+    EXPECT_FALSE(reopened.isModeLocked("1", "hard"));
+    EXPECT_EQ(reopened.getCrystals(), 100);
+}
+
+// ---- Server snapshot -----------------------------------------------------------------
+
+struct Merge {
+    const char* name;
+    json snapshot;
+    double coints;
+    double crystals;  // the device holds 140, 40 of them the connect reward
+    double score;     // pack 1, easy; the device holds 20
+    std::optional<double> crushed;  // "col_1"; the device holds none
+    bool hardUnlocked;              // pack 1, hard; locked on the device
+};
+
+class GameStoreMerge : public GameStoreTest, public testing::WithParamInterface<Merge> {};
+
+TEST_P(GameStoreMerge, TakesOnlyFiniteCountsOfAtLeastZeroThatBeatTheDevice) {
+    const Merge& c = GetParam();
+    auto& opened = store();
+    opened.setScore("1", "easy", 20);
+    opened.addCrystals(40);  // the connect reward, given just before the merge
+    auto lifes = opened.getLifes();
+    opened.restore(c.snapshot.is_null() ? json::object() : json{{"p1", c.snapshot}}, 40);
+
+    EXPECT_EQ(opened.getCoints(), c.coints);
+    EXPECT_EQ(opened.getCrystals(), c.crystals);
+    EXPECT_EQ(opened.getScore("1", "easy"), c.score);
+    EXPECT_EQ(opened.getProperty("col_1"), c.crushed ? std::optional<json>(*c.crushed) : std::nullopt);
+    EXPECT_EQ(opened.isModeLocked("1", "hard"), !c.hardUnlocked);
+    EXPECT_EQ(opened.getProperty(GameStore::SO_FB_RESTORED), json(true));
+    EXPECT_EQ(opened.getLifes(), lifes);  // never taken from the server
+}
+
+const json HIGHER = {{"so_coints", 5000},
+                     {"so_crystal", 300},
+                     {"so_lifes", 0},
+                     {"col_1", 12},
+                     {"so_pack", {{"1", {{"so_mode", {{"easy", {{"so_score", 90}}}, {"hard", {{"so_locked", false}}}}}}}}}};
+const json LOWER = {{"so_coints", 10}, {"so_crystal", 50}, {"so_pack", {{"1", {{"so_mode", {{"easy", {{"so_score", 5}}}}}}}}}};
+const json BAD_VALUES = {{"so_coints", "9999"},
+                         {"so_crystal", -500},
+                         {"col_1", nullptr},
+                         {"so_pack", {{"1", {{"so_mode", {{"easy", {{"so_score", std::numeric_limits<double>::infinity()}}}, {"hard", {{"so_locked", 0}}}}}}}}}};
+const json BAD_SHAPES = {{"so_coints", json::array({1, 2})},
+                         {"so_crystal", {{"n", 1}}},
+                         {"col_1", true},
+                         {"so_pack", {{"1", "all"}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshots, GameStoreMerge,
+    testing::Values(Merge{"higher_values_win", HIGHER, 5000, 340, 90, 12, true},
+                    Merge{"higher_as_json_text", HIGHER.dump(), 5000, 340, 90, 12, true},
+                    Merge{"lower_values_lose_but_the_reward_stays", LOWER, 1000, 140, 20, std::nullopt, false},
+                    Merge{"empty_snapshot", json::object(), 1000, 140, 20, std::nullopt, false},
+                    Merge{"no_entry_for_the_player", json(), 1000, 140, 20, std::nullopt, false},
+                    Merge{"text_negative_and_overflowing_numbers", BAD_VALUES, 1000, 140, 20, std::nullopt, false},
+                    Merge{"values_of_the_wrong_shape", BAD_SHAPES, 1000, 140, 20, std::nullopt, false},
+                    Merge{"negative_crushed_total", json{{"col_1", -3}}, 1000, 140, 20, std::nullopt, false},
+                    Merge{"zero_crushed_total_when_the_device_has_none", json{{"col_1", 0}}, 1000, 140, 20, 0, false}),
+    [](const testing::TestParamInfo<Merge>& info) { return std::string(info.param.name); });
+
+TEST_F(GameStoreTest, ACrushedTotalIsTakenFromTheServerOnlyWhenHigherThanTheDevicesOne) {
+    auto& opened = store();
+    opened.setProperty("col_1", 30);
+    opened.setProperty("col_2", 30);
+    opened.restore({{"p1", {{"col_1", 29}, {"col_2", 31}}}});
+    EXPECT_EQ(opened.getProperty("col_1"), json(30));
+    EXPECT_EQ(opened.getProperty("col_2"), json(31));
+}
+
+TEST_F(GameStoreTest, ASnapshotThatCannotBeReadChangesNothing) {
+    struct Case {
+        const char* name;
+        json serverResult;
+        std::optional<std::string> player;
+    };
+    auto& opened = store();
+    opened.changed(false);
+    for (const auto& c : {Case{"text that does not parse", {{"p1", "{\"so_coints\":"}}, "p1"},
+                          Case{"text of a list", {{"p1", "[5000]"}}, "p1"},
+                          Case{"a number", {{"p1", 5000}}, "p1"},
+                          Case{"an answer that is no map", json::array({json{{"so_coints", 5000}}}), "p1"},
+                          Case{"no player record", {{"p1", {{"so_coints", 5000}}}}, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        hooks->player = c.player;
+        test::TraceCapture trace;
+        opened.restore(c.serverResult, 10);
+        EXPECT_TRUE(trace.contains("GameStore. can't restore"));
+        EXPECT_EQ(opened.getCoints(), 1000);
+        EXPECT_FALSE(opened.getProperty(GameStore::SO_FB_RESTORED));
+        EXPECT_FALSE(opened.isChanged());
     }
 }
 
-TEST_F(GameStoreTest, WheelSpinsAreWholeNumbersAndReachTheDiskOnlyWhenTheStoreCloses) {
-    storeOnDisk({{GameStore::SO_WHELL, "two"}});
-    auto& store = GameStore::instance();
-    EXPECT_EQ(store.getWheelOfFortune(), 0u);
-    store.setWheelOfFortune(2.5);
-    EXPECT_EQ(store.getWheelOfFortune(), 3u);
-    store.setWheelOfFortune(store.getWheelOfFortune() + 1);
-    EXPECT_EQ(store.getWheelOfFortune(), 4u);
-    EXPECT_EQ(onDisk()[GameStore::SO_WHELL], 0);
-
-    platform::Singletons::resetAll();
-    EXPECT_EQ(onDisk()[GameStore::SO_WHELL], 4);
+TEST_F(GameStoreTest, ASnapshotReadOfSomethingThatIsNoRecordGivesNothingAndALine) {
+    auto& opened = store();
+    json notARecord = json::array();
+    test::TraceCapture trace;
+    EXPECT_FALSE(opened.getProperty("so_coints", &notARecord));
+    EXPECT_TRUE(trace.contains("erro getProperty so_coints"));
+    EXPECT_EQ(opened.getCoints(&notARecord), 0);
+    EXPECT_TRUE(opened.isModeLocked("1", "easy", &notARecord));
 }
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "game/PlayerRecordStart.hpp"
+
+#include <string>
+
+#include "game/GameStore.hpp"
+#include "game/LifeList.hpp"
+#include "game/PlayerRecordValues.hpp"
+#include "game/games/structure/GameStructure.hpp"
+#include "platform/loop/Runtime.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr double START_COINTS = 1000;
+constexpr double START_COINTS_DEBUG = 10000;
+constexpr double START_CRYSTALS = 100;
+constexpr double START_CRYSTALS_DEBUG = 1000;
+
+// A value of another kind is lost to the start value, which is worth a line.
+void replaced(const nlohmann::json& value, const char* key, const char* kind) {
+    if (value.is_null()) return;
+    platform::Runtime::instance().trace().write(std::string("GameStore: ") + key + " holds " + value.type_name() +
+                                                ", not " + kind + "; using the default");
+}
+
+void startNumber(nlohmann::json& record, const char* key, double start) {
+    if (PlayerRecordValues::finiteNumber(record, key)) return;
+    auto& value = record[key];
+    replaced(value, key, "number");
+    value = start;
+}
+
+void startFlag(nlohmann::json& record, const char* key) {
+    auto& value = record[key];
+    if (value.is_boolean()) return;
+    replaced(value, key, "boolean");
+    value = false;
+}
+
+nlohmann::json& startMap(nlohmann::json& record, const std::string& key) {
+    auto& value = record[key];
+    if (!value.is_object()) value = nlohmann::json::object();
+    return value;
+}
+
+void startPacks(nlohmann::json& record, const GameStructure& rules) {
+    auto& packs = startMap(record, GameStore::SO_PACK);
+    for (const auto& [packId, pack] : rules.packs()) {
+        auto& modes = startMap(startMap(packs, packId), GameStore::SO_MODE);
+        for (const char* modeId : GameStore::MODES) {
+            auto& mode = modes[modeId];
+            if (mode.is_object()) continue;
+            mode = {{GameStore::SO_SCORE, 0}, {GameStore::SO_LOCKED, pack->getMode(modeId).cost() != 0}};
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerRecordStart::apply(nlohmann::json& record, const GameStructure& rules, bool debug, std::int64_t nowMs) {
+    if (!record.is_object()) record = nlohmann::json::object();
+    startNumber(record, GameStore::SO_COINTS, debug ? START_COINTS_DEBUG : START_COINTS);
+    startNumber(record, GameStore::SO_CRYSTAL, debug ? START_CRYSTALS_DEBUG : START_CRYSTALS);
+    startNumber(record, GameStore::SO_LAST_BONUS_DATA, 0);
+    startNumber(record, GameStore::SO_RATING, 0);
+    startNumber(record, GameStore::SO_WHELL, 0);
+    startFlag(record, GameStore::SO_FB_LIKE);
+    startFlag(record, GameStore::SO_FB_SHARE);
+    startNumber(record, GameStore::SO_LIFES, LifeList(rules).maximum());
+    startNumber(record, GameStore::SO_LIFES_DATE, static_cast<double>(nowMs));
+    startPacks(record, rules);
+}
+
+}  // namespace game

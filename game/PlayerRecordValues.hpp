@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// Guarded reads of a player record, the device's or a server snapshot: a value of the
+// wrong kind, a missing key or a record that is not a map reads as absent, never throws.
+struct PlayerRecordValues {
+    // The value under `key` when it is a finite number.
+    static std::optional<double> finiteNumber(const nlohmann::json& record, const std::string& key);
+    // The same, only when it is also not negative: what a count from outside may be.
+    static std::optional<double> count(const nlohmann::json& record, const std::string& key);
+    // The entry of a mode of a pack ("so_pack" / pack / "so_mode" / mode) when every step
+    // is a map; nullptr otherwise.
+    static const nlohmann::json* modeEntry(const nlohmann::json& record, const std::string& packId,
+                                           const std::string& modeId);
+    static nlohmann::json* modeEntry(nlohmann::json& record, const std::string& packId, const std::string& modeId);
+};
+
+}  // namespace game
