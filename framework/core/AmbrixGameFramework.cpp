@@ -102,7 +102,7 @@ void AmbrixGameFramework::handlerIni() {
     hub.setPyrel(std::make_unique<pyrel::Renderer>([] { return AmbrixGameFrameworkContainer::create(); }, "auto",
                                                     "baselineConstrained"));
     hub.trackEvent("ini");
-    for (const auto& gate : _arrGates) AmbrixGameFrameworkGatesManager::instance().registerGate(gate);
+    for (const auto& gate : _arrGates) AmbrixGameFrameworkGatesManager::instance().add(gate);
 }
 
 void AmbrixGameFramework::handlerContainersReady(const platform::Event& event) {
@@ -113,7 +113,7 @@ void AmbrixGameFramework::handlerContainersReady(const platform::Event& event) {
 }
 
 void AmbrixGameFramework::iniFrameWork() {
-    AmbrixGameFrameworkFormManager::instance().ini(_spFormContainer.lock(), _xmlForm);
+    AmbrixGameFrameworkFormManager::instance().ini(_spFormContainer.lock(), _xmlForm, _arrForms);
     AmbrixGameFrameworkGatesManager::instance().setGateContainer(_spGateContainer.lock());
     auto& stores = depositary();
     for (const auto& store : _arrDepositary) stores.add(store);
@@ -170,7 +170,9 @@ void AmbrixGameFramework::setResolution(const Rectangle& resolution) {
     AmbrixGameFrameworkAddons::instance().setResolution(resolution);
 }
 
-void AmbrixGameFramework::goToForm(const std::string& _form_name) { AmbrixGameFrameworkFormManager::instance().go(_form_name); }
+void AmbrixGameFramework::goToForm(const std::string& _form_name, std::optional<FormParams> _params, double _delay) {
+    AmbrixGameFrameworkFormManager::instance().go(_form_name, std::move(_params), _delay);
+}
 
 std::uint32_t AmbrixGameFramework::getFramesBySeconds(double _sec) const {
     double rate = _stgStage ? _stgStage->frameRate() : platform::Runtime::instance().nativeStage().frameRate();

@@ -11,6 +11,8 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositary.hpp"
+#include "framework/forms/FormClass.hpp"
+#include "framework/forms/FormParams.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -24,13 +26,6 @@ class AmbrixGameFrameworkSound;
 class AmbrixGameFrameworkMusic;
 class AmbrixGameFrameworkLocalisation;
 class AmbrixDevicesModule;
-class AmbrixGameFrameworkAbstractForm;
-
-// A screen "class": the class path the forms document names, and how to make one.
-struct FormClass {
-    std::string classPath;
-    std::function<std::shared_ptr<AmbrixGameFrameworkAbstractForm>()> create;
-};
 
 // The framework's core: the start-up road, the system-wide event bus, the relay of
 // activation and language changes, the settings store, and accessors to the other
@@ -75,7 +70,8 @@ public:
     const std::vector<FormClass>& formClasses() const { return _arrForms; }
 
     // Helpers.
-    void goToForm(const std::string& _form_name);
+    // Opens a screen by name: the form manager's `go` with the same arguments.
+    void goToForm(const std::string& _form_name, std::optional<FormParams> _params = std::nullopt, double _delay = 0);
     std::uint32_t getFramesBySeconds(double _sec) const;
     void delay(FrameDelays::Function _function, std::uint32_t _delay = 1);
     template <class... Args>

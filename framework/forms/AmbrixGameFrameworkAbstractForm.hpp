@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/forms/FormElements.hpp"
+#include "framework/forms/FormParams.hpp"
 #include "framework/forms/FormStructure.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/pyrel/DisplayObject.hpp"
@@ -15,9 +16,6 @@
 namespace ambrix {
 
 class VirtualDisplayObject;
-
-// What an opener hands a screen: a list of values of any kind.
-using FormParams = std::vector<std::any>;
 
 // The base of every screen. The form manager makes a screen in two steps: the screen
 // class's constructor (its own fields), then `create`, which builds the screen from its

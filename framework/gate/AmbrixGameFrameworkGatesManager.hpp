@@ -2,39 +2,59 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Singletons.hpp"
+#include "platform/events/EventDispatcher.hpp"
 #include "platform/pyrel/DisplayObject.hpp"
 
 namespace ambrix {
 
 class AmbrixGameFrameworkAbstractGate;
 
-// A transition "class": its name and how to make one.
+// A transition "class": its static NAME and how to make one.
 struct GateClass {
     std::string name;
     std::function<std::shared_ptr<AmbrixGameFrameworkAbstractGate>()> create;
+
+    template <class Gate>
+    static GateClass of() {
+        return {Gate::NAME, [] { return std::make_shared<Gate>(); }};
+    }
 };
 
-// Keeps the registered transitions and the layer they are drawn in.
+// Knows the transitions by name and runs one at a time on the gate layer, above every
+// screen. It owns the running gate until the gate finishes, and lets go of it after the
+// loop's pass, so a gate that finishes inside its own callback is never freed under it.
 class AmbrixGameFrameworkGatesManager : public platform::Singleton<AmbrixGameFrameworkGatesManager> {
 public:
-    explicit AmbrixGameFrameworkGatesManager(Token) {}
+    explicit AmbrixGameFrameworkGatesManager(Token);
 
-    void registerGate(GateClass gate);
-    bool isRegistered(const std::string& name) const { return _gates.count(name) != 0; }
-    std::size_t registeredCount() const { return _gates.size(); }
+    // A later class of the same NAME takes the place of the earlier one.
+    void add(GateClass gate);
 
     std::shared_ptr<pyrel::DisplayObjectContainer> gateContainer() const { return _gateContainer.lock(); }
     void setGateContainer(const std::shared_ptr<pyrel::DisplayObjectContainer>& container) { _gateContainer = container; }
 
-    // Whether a transition runs now.
+    // Whether a transition runs now: from an accepted start to "game_gate_finish".
     bool active() const { return _active; }
+    // The running gate; none when idle.
+    const std::shared_ptr<AmbrixGameFrameworkAbstractGate>& currentGate() const { return _current; }
+
+    // Runs the gate of that name, or the instant default one when there is no such class
+    // or it makes no gate. Refused while a gate runs.
+    void start(const std::optional<std::string>& name = std::nullopt);
 
 private:
+    std::shared_ptr<AmbrixGameFrameworkAbstractGate> createGate(const std::optional<std::string>& name) const;
+    void handleFinish();
+
     std::map<std::string, GateClass> _gates;
     std::weak_ptr<pyrel::DisplayObjectContainer> _gateContainer;
+    std::shared_ptr<AmbrixGameFrameworkAbstractGate> _current;
+    platform::Subscription _finish;
     bool _active = false;
 };
 
