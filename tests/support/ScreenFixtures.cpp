@@ -3,28 +3,12 @@
 #include <algorithm>
 
 #include "framework/core/AmbrixGameFramework.hpp"
-#include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "platform/pyrel/Renderer.hpp"
-#include "platform/tween/Tweener.hpp"
 #include "tests/support/HubStart.hpp"
 
 namespace test {
-
-void CurtainGate::engine() {
-    const auto& design = ambrix::AmbrixGameFramework::instance().resolution();
-    addChild(std::make_shared<pyrel::Quad>(design.width, design.height, COLOR));
-    std::weak_ptr<CurtainGate> weak = std::static_pointer_cast<CurtainGate>(shared_from_this());
-    auto& tweener = tween::Tweener::instance();
-    tweener.delayedCall(shared_from_this(), COVER_FRAMES, [weak] {
-        auto gate = weak.lock();
-        if (!gate) return;
-        gate->close();
-        tween::Tweener::instance().delayedCall(gate, COVER_FRAMES, [weak] {
-            if (auto later = weak.lock()) later->finish();
-        });
-    });
-}
 
 void ProbeForm::formOpened() {
     ++openedCalls;

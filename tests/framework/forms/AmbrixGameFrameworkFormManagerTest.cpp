@@ -15,6 +15,7 @@
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "platform/tween/Tweener.hpp"
+#include "tests/support/CurtainGate.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/ScreenFixtures.hpp"
 #include "tests/support/TraceCapture.hpp"

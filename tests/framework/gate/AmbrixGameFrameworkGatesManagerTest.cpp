@@ -11,6 +11,7 @@
 #include "framework/gate/AmbrixGameFrameworkAbstractGate.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/CurtainGate.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/ManualClock.hpp"
 #include "tests/support/ScreenFixtures.hpp"
