@@ -7,13 +7,18 @@
 
 // A small screen set of the tests' own, run through the framework's real start-up: a
 // title screen behind the curtain gate, a prize popup over it whose answer sends the
-// title on to the play screen. Until the forms' elements are built from their layouts,
+// title on to the play screen, and two screens behind the instant gate for benchmarks. Until the forms' elements are built from their layouts,
 // each screen paints its layout record's area in its own colour from its game container.
 namespace test::screenset {
 
 inline constexpr const char* TITLE = "title";
 inline constexpr const char* PRIZE = "prize";
 inline constexpr const char* PLAY = "play";
+// Full screens behind the instant default gate: an empty one, and one of GALLERY_ELEMENTS
+// images (built once the forms' elements are built from their layouts).
+inline constexpr const char* BLANK = "blank";
+inline constexpr const char* GALLERY = "gallery";
+inline constexpr int GALLERY_ELEMENTS = 40;
 // The prize popup's answer that starts a round.
 inline constexpr const char* PLAY_ANSWER = "play";
 
