@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
