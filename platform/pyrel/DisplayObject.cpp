@@ -301,6 +301,15 @@ void DisplayObjectContainer::broadcastEnterFrame() {
     }
 }
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : _children) child->_parent = nullptr;
+}
+
+void DisplayObjectContainer::forgetStage() {
+    for (auto& child : _children) child->forgetStage();
+    DisplayObject::forgetStage();
+}
+
 void DisplayObjectContainer::joinStage(Stage* stage) {
     DisplayObject::joinStage(stage);
     auto children = _children;
@@ -336,6 +345,8 @@ void Quad::render(RenderState& state) {
 Stage::Stage(double stageWidth, double stageHeight) : _stageWidth(stageWidth), _stageHeight(stageHeight) {
     DisplayObject::joinStage(this);
 }
+
+Stage::~Stage() { forgetStage(); }
 
 void Stage::setStageSize(double stageWidth, double stageHeight) {
     if (_stageWidth == stageWidth && _stageHeight == stageHeight) return;

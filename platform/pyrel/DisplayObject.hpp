@@ -120,6 +120,9 @@ protected:
     virtual Rect localBounds() const { return {}; }
     virtual void joinStage(Stage* stage);
     virtual void leaveStage();
+    // The stage is being destroyed: forget it, quietly (no handler may run on a
+    // half-destroyed tree).
+    virtual void forgetStage() { _stage = nullptr; }
 
 private:
     std::string _name;
@@ -135,6 +138,9 @@ private:
 // A node with children, drawn in order (the last on top).
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() = default;
+    // Children held elsewhere outlive their container: they must not point back at it.
+    ~DisplayObjectContainer() override;
     void addChild(std::shared_ptr<DisplayObject> child);
     // `index` is clamped to 0..numChildren.
     void addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index);
@@ -162,6 +168,7 @@ public:
 protected:
     void joinStage(Stage* stage) override;
     void leaveStage() override;
+    void forgetStage() override;
 
 private:
     void detach(std::size_t index, bool dispose);
@@ -192,6 +199,7 @@ private:
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double stageWidth = 768, double stageHeight = 1364);
+    ~Stage() override;
 
     double stageWidth() const { return _stageWidth; }
     double stageHeight() const { return _stageHeight; }

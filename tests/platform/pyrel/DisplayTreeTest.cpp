@@ -148,6 +148,27 @@ TEST(DisplayTree, StageHooksAndRecursiveDispose) {
     EXPECT_EQ(child->stage(), nullptr);
 }
 
+TEST(DisplayTree, NodesHeldElsewhereForgetAContainerOrStageThatGoesFirst) {
+    auto layer = std::make_shared<Sprite>();
+    auto leaf = quad("leaf", 0, 0);
+    layer->addChild(leaf);
+    int heard = 0;
+    auto removed = leaf->addEventListener(DisplayObject::REMOVED_FROM_STAGE, [&](const platform::Event&) { ++heard; });
+    {
+        auto stage = std::make_unique<Stage>();
+        stage->addChild(layer);
+        ASSERT_EQ(leaf->stage(), stage.get());
+    }
+    EXPECT_EQ(layer->stage(), nullptr);
+    EXPECT_EQ(layer->parent(), nullptr);
+    EXPECT_EQ(leaf->stage(), nullptr);
+    EXPECT_EQ(heard, 0) << "no handler runs while the stage is being destroyed";
+    layer.reset();
+    EXPECT_EQ(leaf->parent(), nullptr);
+    leaf->setX(5);  // marks for redraw through parent and stage: neither may be touched
+    EXPECT_EQ(leaf->x(), 5);
+}
+
 TEST(DisplayTree, ANodeRemovingItselfInItsHandlerStaysAliveUntilThePassEnds) {
     auto& runtime = platform::Runtime::instance();
     auto stage = std::make_shared<Stage>();
