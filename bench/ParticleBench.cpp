@@ -77,4 +77,21 @@ BENCHMARK(BM_HeadlessFrameOf2000Particles)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The simulation alone: one frame's time for 2,000 live particles, without drawing, so
+// the software rasteriser of the headless frame does not hide it.
+void BM_AdvanceOf2000Particles(benchmark::State& state) {
+    platform::Singletons::resetAll();
+    platform::Runtime::instance().setRandom(std::make_unique<platform::EngineRandom>(5));
+    pugi::xml_document config;
+    config.load_string(sparksConfig(true, false).c_str());
+    auto sparks = std::make_shared<pyrel::ParticleSystem>(config.document_element(), sparkTexture());
+    sparks->start();
+    for (int frame = 0; frame < 150; ++frame) sparks->advanceTime(1.0 / 60);
+    for (auto _ : state) sparks->advanceTime(1.0 / 60);
+    state.counters["live"] = static_cast<double>(sparks->numParticles());
+    sparks.reset();
+    platform::Singletons::resetAll();
+}
+BENCHMARK(BM_AdvanceOf2000Particles)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
