@@ -2,6 +2,7 @@
 
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "game/depositary/GameDepositary.hpp"
+#include "game/depositary/GameFormDepositary.hpp"
 #include "game/depositary/GameFontDepositary.hpp"
 #include "game/depositary/GameMediaDepositary.hpp"
 #include "platform/files/EmbeddedXml.hpp"
@@ -29,7 +30,8 @@ std::shared_ptr<const pugi::xml_document> GameData::applicationDescriptor() { re
 std::shared_ptr<const pugi::xml_document> GameData::forms() { return embeddedXml("forms.xml"); }
 
 std::vector<ambrix::DepositaryClass> GameData::depositaries() {
-    return {storeClass<GameMediaDepositary>("GameMediaDepositary"), storeClass<GameFontDepositary>("GameFontDepositary"),
+    return {storeClass<GameFormDepositary>("GameFormDepositary"), storeClass<GameMediaDepositary>("GameMediaDepositary"),
+            storeClass<GameFontDepositary>("GameFontDepositary"),
             storeClass<GameDepositary>("GameDepositary")};
 }
 

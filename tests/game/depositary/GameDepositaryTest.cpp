@@ -8,8 +8,10 @@
 
 #include "framework/depositary/AmbrixGameFrameworkAbstractAtlasDepositary.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
+#include "framework/depositary/VirtualDisplayObject.hpp"
 #include "game/GameData.hpp"
 #include "game/depositary/GameDepositary.hpp"
+#include "game/depositary/GameFormDepositary.hpp"
 #include "game/depositary/GameMediaDepositary.hpp"
 #include "platform/files/FileSource.hpp"
 #include "platform/loop/Runtime.hpp"
@@ -57,18 +59,18 @@ protected:
 TEST(GameData, HandsOverTheStoresInLoadingOrder) {
     std::vector<std::string> names;
     for (const ambrix::DepositaryClass& store : game::GameData::depositaries()) names.push_back(store.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"GameMediaDepositary", "GameFontDepositary", "GameDepositary"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"GameFormDepositary", "GameMediaDepositary", "GameFontDepositary",
+                                              "GameDepositary"}));
 }
 
-TEST_P(GameStoresTest, LoadTheBuiltTreeAndServeThePlayFieldAndItsSounds) {
+TEST_P(GameStoresTest, LoadTheBuiltTreeAndServeThePlayFieldTheLayoutsAndTheSounds) {
     ASSERT_EQ(ready, 1);
-    ASSERT_EQ(progress.size(), 4u);
-    EXPECT_NEAR(progress[1], 1.0 / 3, 1e-9);
-    EXPECT_EQ(progress.back(), 1);
+    EXPECT_EQ(progress, (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
 
     Manager& manager = Manager::instance();
-    ASSERT_EQ(manager.stores(Kind::Atlas).size(), 1u);
-    const auto& art = static_cast<const ambrix::AmbrixGameFrameworkAbstractAtlasDepositary&>(*manager.stores(Kind::Atlas).front());
+    ASSERT_EQ(manager.stores(Kind::Atlas).size(), 2u);
+    EXPECT_EQ(manager.stores(Kind::Atlas).front()->name(), game::GameFormDepositary::NAME);
+    const auto& art = static_cast<const ambrix::AmbrixGameFrameworkAbstractAtlasDepositary&>(*manager.stores(Kind::Atlas).back());
     EXPECT_EQ(art.name(), game::GameDepositary::NAME);
     EXPECT_EQ(art.getAtlases().size(), 3u);
     EXPECT_EQ(art.isRebuild(), GetParam().rebuilt);
@@ -100,6 +102,13 @@ TEST_P(GameStoresTest, LoadTheBuiltTreeAndServeThePlayFieldAndItsSounds) {
     const auto strip = manager.getTextures(game::GameDepositary::NAME, "p2_bg_");
     ASSERT_EQ(strip.size(), 1u);
     EXPECT_EQ(strip.front()->width(), 768);
+
+    // Layout records come from the screen-art store alone; a name no asset bears answers nothing.
+    const auto menu = manager.getVirtualDisplayObjectByName("AssetFormMainMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->className(), "AssetFormMainMenu");
+    EXPECT_NE(menu->getChildrenByName("form"), nullptr);
+    EXPECT_EQ(manager.getVirtualDisplayObjectByName("AssetFormHelp"), nullptr);
 
     const auto boom = manager.getMedia(game::GameMediaDepositary::NAME, "AssetBoom");
     ASSERT_NE(boom, nullptr);
