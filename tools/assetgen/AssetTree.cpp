@@ -11,6 +11,7 @@
 #include "tools/assetgen/MediaLibrary.hpp"
 #include "tools/assetgen/ParallelJobs.hpp"
 #include "tools/assetgen/Preroll.hpp"
+#include "tools/assetgen/ScreenAtlas.hpp"
 
 namespace assetgen {
 namespace {
@@ -38,7 +39,10 @@ struct RenderedPage {
 };
 
 // The pages are drawn in parallel (each on its own cairo surfaces) and written in order.
-bool writeAtlases(const fs::path& root, const std::vector<AtlasWriter>& atlases, std::string& error) {
+bool writeAtlases(const fs::path& root, const AssetTree::Sources& sources, std::string& error) {
+    const std::optional<std::vector<AtlasWriter>> made = AssetTree::atlases(sources, error);
+    if (!made) return false;
+    const std::vector<AtlasWriter>& atlases = *made;
     std::vector<std::function<RenderedPage()>> jobs;
     for (const AtlasWriter& atlas : atlases)
         jobs.push_back([&atlas] {
@@ -63,17 +67,22 @@ bool writeAtlases(const fs::path& root, const std::vector<AtlasWriter>& atlases,
 
 }  // namespace
 
-AssetTree::Sources AssetTree::installedSources() { return {HULVENOR_BOLD_FONT}; }
+AssetTree::Sources AssetTree::installedSources() { return {HULVENOR_BOLD_FONT, HULVENOR_SCREEN_LAYOUTS}; }
 
-std::vector<AtlasWriter> AssetTree::atlases() {
+std::optional<std::vector<AtlasWriter>> AssetTree::atlases(const Sources& sources, std::string& error) {
+    const std::optional<std::string> layouts = readWhole(sources.screenLayouts, error);
+    if (!layouts) return std::nullopt;
+    std::optional<std::vector<AtlasWriter>> screens = ScreenAtlas::pages(*layouts, error);
+    if (!screens) return std::nullopt;
     std::vector<AtlasWriter> pages{FrameworkAtlas::page()};
+    for (AtlasWriter& page : *screens) pages.push_back(std::move(page));
     for (AtlasWriter& page : GameAtlas::pages()) pages.push_back(std::move(page));
     return pages;
 }
 
 bool AssetTree::generate(const fs::path& root, const Sources& sources, std::string& error) {
     return writeMade(root / FONT_PATH, readWhole(sources.boldFont, error), error) &&
-           writeMade(root / PREROLL_PATH, Preroll::png(sources.boldFont, error), error) && writeAtlases(root, atlases(), error) &&
+           writeMade(root / PREROLL_PATH, Preroll::png(sources.boldFont, error), error) && writeAtlases(root, sources, error) &&
            writeMade(root / MediaLibrary::PATH, MediaLibrary::build(error), error);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/AtlasWriter.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -40,18 +41,25 @@ std::optional<std::string> drawPage(const std::vector<AtlasPiece>& pieces, const
     return canvas.png(error);
 }
 
-std::string describe(const std::string& imagePath, const std::vector<AtlasPiece>& pieces, const PackedPage& page) {
+void describeRegion(pugi::xml_node atlas, const std::string& name, const AtlasPiece& piece, const PackPosition& packed) {
+    pugi::xml_node entry = atlas.append_child("SubTexture");
+    entry.append_attribute("name") = name.c_str();
+    const PackPosition at = regionOf(piece, packed);
+    entry.append_attribute("x") = at.x;
+    entry.append_attribute("y") = at.y;
+    entry.append_attribute("width") = piece.width;
+    entry.append_attribute("height") = piece.height;
+}
+
+std::string describe(const std::string& imagePath, const std::vector<AtlasPiece>& pieces,
+                     const std::vector<std::pair<std::string, std::string>>& aliases, const PackedPage& page) {
     pugi::xml_document document;
     pugi::xml_node atlas = document.append_child("TextureAtlas");
     atlas.append_attribute("imagePath") = imagePath.c_str();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        pugi::xml_node entry = atlas.append_child("SubTexture");
-        entry.append_attribute("name") = pieces[i].name.c_str();
-        const PackPosition at = regionOf(pieces[i], page.positions[i]);
-        entry.append_attribute("x") = at.x;
-        entry.append_attribute("y") = at.y;
-        entry.append_attribute("width") = pieces[i].width;
-        entry.append_attribute("height") = pieces[i].height;
+    for (std::size_t i = 0; i < pieces.size(); ++i) describeRegion(atlas, pieces[i].name, pieces[i], page.positions[i]);
+    for (const auto& [name, of] : aliases) {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].name == of) describeRegion(atlas, name, pieces[i], page.positions[i]);
     }
     std::ostringstream out;
     document.save(out, "  ");
@@ -64,13 +72,15 @@ AtlasWriter::AtlasWriter(std::string pageName) : _pageName(std::move(pageName)) 
 
 void AtlasWriter::add(AtlasPiece piece) { _pieces.push_back(std::move(piece)); }
 
+void AtlasWriter::addAlias(std::string name, std::string of) { _aliases.emplace_back(std::move(name), std::move(of)); }
+
 std::string AtlasWriter::frameName(const std::string& name, int index) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "_%04d", index);
     return name + digits;
 }
 
-std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
+std::optional<PackedPage> AtlasWriter::pack(std::string& error) const {
     std::set<std::string> names;
     std::vector<PackSize> sizes;
     for (const AtlasPiece& piece : _pieces) {
@@ -84,14 +94,36 @@ std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
         }
         sizes.push_back({piece.width + 2 * piece.border, piece.height + 2 * piece.border});
     }
+    for (const auto& [name, of] : _aliases) {
+        if (!names.insert(name).second) {
+            error = "alias " + name + " appears twice";
+            return std::nullopt;
+        }
+        const bool known = std::any_of(_pieces.begin(), _pieces.end(), [&of](const AtlasPiece& piece) { return piece.name == of; });
+        if (!known) {
+            error = "alias " + name + " names no piece: " + of;
+            return std::nullopt;
+        }
+    }
     const std::optional<PackedPage> page = AtlasPacker(MAX_PAGE_WIDTH, PADDING).pack(sizes);
     if (!page || page->height > MAX_PAGE_HEIGHT) {
         error = "the pieces of " + _pageName + " do not fit a page" +
                 (page ? " (they pack " + std::to_string(page->width) + " x " + std::to_string(page->height) + ")" : "");
         return std::nullopt;
     }
+    return page;
+}
+
+bool AtlasWriter::fits() const {
+    std::string error;
+    return pack(error).has_value();
+}
+
+std::optional<AtlasFiles> AtlasWriter::render(std::string& error) const {
+    const std::optional<PackedPage> page = pack(error);
+    if (!page) return std::nullopt;
     AtlasFiles files;
-    files.xml = describe(highPath().filename().string(), _pieces, *page);
+    files.xml = describe(highPath().filename().string(), _pieces, _aliases, *page);
     std::optional<std::string> high = drawPage(_pieces, *page, 1, error);
     if (!high) return std::nullopt;
     std::optional<std::string> low = drawPage(_pieces, *page, 2, error);

@@ -3,9 +3,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
+
+#include "tools/assetgen/AtlasPacker.hpp"
 
 namespace assetgen {
 
@@ -36,6 +39,7 @@ struct AtlasFiles {
 // Piece sizes and borders must be even and the padding is even, so every region halves
 // exactly.
 // Nothing is rotated. Frames of an animation are named "NAME_0001", "NAME_0002", ...
+// An alias is one more region entry, with its own name, over a piece's region.
 class AtlasWriter {
 public:
     static constexpr int MAX_PAGE_WIDTH = 2048;
@@ -46,12 +50,17 @@ public:
 
     const std::string& pageName() const { return _pageName; }
     void add(AtlasPiece piece);
+    // A second name for the region of the piece `of` (added before or after): an
+    // animation frame that repeats another is described again but stored once.
+    void addAlias(std::string name, std::string of);
     // The zero-padded name of frame `index` (from 1) of an animation.
     static std::string frameName(const std::string& name, int index);
 
-    // Nothing (and `error` says why) for an odd or oversized piece, a repeated name,
-    // pieces that pack taller than MAX_PAGE_HEIGHT or a failed drawing.
+    // Nothing (and `error` says why) for an odd or oversized piece, a repeated name, an
+    // alias of no piece, pieces that pack taller than MAX_PAGE_HEIGHT or a failed drawing.
     std::optional<AtlasFiles> render(std::string& error) const;
+    // Whether the pieces pack onto one page, as render() would pack them.
+    bool fits() const;
 
     // Where the files belong, relative to the asset root.
     std::filesystem::path xmlPath() const;
@@ -59,8 +68,11 @@ public:
     std::filesystem::path lowPath() const;
 
 private:
+    std::optional<PackedPage> pack(std::string& error) const;
+
     std::string _pageName;
     std::vector<AtlasPiece> _pieces;
+    std::vector<std::pair<std::string, std::string>> _aliases;  // name, name of the piece
 };
 
 }  // namespace assetgen

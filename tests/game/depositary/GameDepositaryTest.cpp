@@ -69,7 +69,14 @@ TEST_P(GameStoresTest, LoadTheBuiltTreeAndServeThePlayFieldTheLayoutsAndTheSound
 
     Manager& manager = Manager::instance();
     ASSERT_EQ(manager.stores(Kind::Atlas).size(), 2u);
-    EXPECT_EQ(manager.stores(Kind::Atlas).front()->name(), game::GameFormDepositary::NAME);
+    const auto& screens = static_cast<const ambrix::AmbrixGameFrameworkAbstractAtlasDepositary&>(*manager.stores(Kind::Atlas).front());
+    EXPECT_EQ(screens.name(), game::GameFormDepositary::NAME);
+    EXPECT_EQ(screens.getAtlases().size(), 3u);
+    EXPECT_EQ(screens.isRebuild(), GetParam().rebuilt);
+    const auto close = manager.getTextures(game::GameFormDepositary::NAME, "AssetGameCloseBtn");
+    ASSERT_EQ(close.size(), 2u);
+    EXPECT_EQ(close.front()->width(), 96) << "design size whichever set loaded";
+    EXPECT_EQ(close.front()->scale(), GetParam().scale);
     const auto& art = static_cast<const ambrix::AmbrixGameFrameworkAbstractAtlasDepositary&>(*manager.stores(Kind::Atlas).back());
     EXPECT_EQ(art.name(), game::GameDepositary::NAME);
     EXPECT_EQ(art.getAtlases().size(), 3u);

@@ -56,7 +56,10 @@ std::string AssetTreeTest::_error;
 // Every file of the tree, by its path under the root.
 std::vector<fs::path> treeFiles() {
     std::vector<fs::path> files{assetgen::MediaLibrary::PATH, assetgen::AssetTree::PREROLL_PATH, assetgen::AssetTree::FONT_PATH};
-    for (const assetgen::AtlasWriter& atlas : assetgen::AssetTree::atlases())
+    std::string error;
+    const auto atlases = assetgen::AssetTree::atlases(assetgen::AssetTree::installedSources(), error);
+    EXPECT_TRUE(atlases) << error;
+    for (const assetgen::AtlasWriter& atlas : atlases.value_or(std::vector<assetgen::AtlasWriter>{}))
         for (const fs::path& file : {atlas.xmlPath(), atlas.highPath(), atlas.lowPath()}) files.push_back(file);
     return files;
 }
@@ -64,7 +67,7 @@ std::vector<fs::path> treeFiles() {
 TEST_F(AssetTreeTest, WritesEveryFileWholeAndNothingElse) {
     const std::vector<fs::path> files = treeFiles();
     const std::set<fs::path> expected(files.begin(), files.end());
-    ASSERT_EQ(expected.size(), 3u + 3 * 4) << "the framework's page and the play field's three";
+    ASSERT_EQ(expected.size(), 3u + 3 * 7) << "the framework's page, the screens' three and the play field's three";
     std::set<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(_folder->path()))
         if (entry.is_regular_file()) found.insert(fs::relative(entry.path(), _folder->path()));

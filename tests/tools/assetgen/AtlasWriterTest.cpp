@@ -184,6 +184,35 @@ TEST(AtlasWriterTest, RefusesPiecesThatMakeNoValidPage) {
     }
 }
 
+// A repeated frame is stored once and described under both names; an alias of no piece,
+// or one named like a piece, makes no page.
+TEST(AtlasWriterTest, AnAliasNamesAPiecesRegionAgain) {
+    AtlasWriter writer("aliases");
+    writer.addAlias("hop_0003", "hop_0001");  // before its piece is added
+    for (const char* name : {"hop_0001", "hop_0002"}) writer.add({name, 20, 10, [](cairo_t*) {}});
+    std::string error;
+    const auto files = writer.render(error);
+    ASSERT_TRUE(files) << error;
+    const auto high = platform::ImageDecoder::decode(files->highPng);
+    ASSERT_TRUE(high);
+    pyrel::TextureAtlas atlas(pyrel::Texture::fromBitmap(*high), files->xml);
+    EXPECT_EQ(atlas.getNames("hop"), (std::vector<std::string>{"hop_0001", "hop_0002", "hop_0003"}));
+    const platform::Rect first = atlas.getTexture("hop_0001")->region();
+    const platform::Rect again = atlas.getTexture("hop_0003")->region();
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_LT(high->width, 3 * 20) << "two pieces stored, not three";
+
+    for (const auto& [alias, of] : {std::pair<std::string, std::string>{"lost", "nothing"}, {"hop_0002", "hop_0001"}}) {
+        AtlasWriter bad("bad_aliases");
+        for (const char* name : {"hop_0001", "hop_0002"}) bad.add({name, 20, 10, [](cairo_t*) {}});
+        bad.addAlias(alias, of);
+        EXPECT_FALSE(bad.render(error)) << alias;
+        EXPECT_FALSE(bad.fits()) << alias;
+    }
+}
+
 TEST(FrameworkAtlasTest, HoldsTheSpinnerFramesAndTheCloseButtonStates) {
     std::string error;
     const auto files = assetgen::FrameworkAtlas::page().render(error);
