@@ -16,6 +16,7 @@
 #include "framework/extensions/ServiceAddresses.hpp"
 #include "game/GameFonts.hpp"
 #include "game/GameSymbols.hpp"
+#include "game/HubSymbols.hpp"
 #include "game/Hulvenor.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/display/HeadlessScreen.hpp"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     game::Hulvenor::registerClass();
     game::GameSymbols::registerAll();
     game::GameFonts::registerAll(platform::DiskFileSource::defaultRoot());
+    game::HubSymbols::registerAll(platform::DiskFileSource::defaultRoot());
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
     // The whole program is on disk: the runtime's notice that the application's file has
     // finished loading comes on the first pass.

@@ -8,6 +8,7 @@
 #include "game/GameEngine.hpp"
 #include "game/GameFonts.hpp"
 #include "game/GameSymbols.hpp"
+#include "game/HubSymbols.hpp"
 #include "game/Hulvenor.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
@@ -46,6 +47,7 @@ bool startGameHeadless(int width, int height, GameClock clock) {
     game::Hulvenor::registerClass();
     game::GameSymbols::registerAll();
     game::GameFonts::registerAll(generatedAssets());
+    game::HubSymbols::registerAll(generatedAssets());
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
     runtime.nativeStage().finishLoading();
     bool ready = false;

@@ -213,7 +213,7 @@ TEST(AtlasWriterTest, AnAliasNamesAPiecesRegionAgain) {
     }
 }
 
-TEST(FrameworkAtlasTest, HoldsTheSpinnerFramesAndTheCloseButtonStates) {
+TEST(FrameworkAtlasTest, HoldsTheSpinnerFramesTheCloseButtonStatesAndTheMoreGamesPictures) {
     std::string error;
     const auto files = assetgen::FrameworkAtlas::page().render(error);
     ASSERT_TRUE(files) << error;
@@ -225,7 +225,10 @@ TEST(FrameworkAtlasTest, HoldsTheSpinnerFramesAndTheCloseButtonStates) {
     EXPECT_EQ(spinner.front(), "AssetPreloader_0001");
     EXPECT_EQ(spinner.back(), "AssetPreloader_0008");
     EXPECT_EQ(atlas.getNames("AssetCloseButton"), (std::vector<std::string>{"AssetCloseButton_0001", "AssetCloseButton_0002"}));
-    EXPECT_EQ(atlas.size(), 10u);
+    for (const char* name : {"AssetNotification", "AssetBg1", "AssetBg2", "AssetItem", "AssetItemFoo", "AssetShadow",
+                             "AssetUpdateGameButton", "AssetNew"})
+        EXPECT_TRUE(atlas.getTexture(name)) << name;
+    EXPECT_EQ(atlas.size(), 18u);
 
     // Each frame shows the spinner turned one step on: no two frames have the same pixels.
     std::vector<std::vector<std::uint8_t>> frames;
