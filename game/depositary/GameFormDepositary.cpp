@@ -12,7 +12,6 @@ constexpr const char* PAGE_SET = "forms";
 
 GameFormDepositary::GameFormDepositary()
     : AmbrixGameFrameworkAbstractAtlasDepositary(NAME, AtlasPages::descriptions(PAGE_SET), AtlasPages::images(PAGE_SET),
-                                                 std::nullopt, {},
-                                                 ScreenLayouts::embedded()) {}
+                                                 std::nullopt, {}, ScreenLayouts::embedded()) {}
 
 }  // namespace game

@@ -5,15 +5,6 @@
 
 namespace game {
 
-const std::vector<std::string>& ScreenLayouts::assetNames() {
-    static const std::vector<std::string> names{
-        "AssetFormMainMenu",       "AssetFormGame",        "AssetFormCredits",
-        "AssetFormSettings",       "AssetFormSelectMode",  "AssetFormResult",
-        "AssetFormCrystalUpgrate", "AssetFormLiveUpgrate", "AssetFormFartune",
-        "AssetFormFacebookFriendsScore", "AssetFaceBookUserItem"};
-    return names;
-}
-
 std::optional<nlohmann::json> ScreenLayouts::embedded() {
     const auto bytes = platform::EmbeddedFiles::find(FILE);
     auto document = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();

@@ -1,7 +1,5 @@
 #pragma once
 #include <optional>
-#include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,9 +10,6 @@ namespace game {
 // store hands it to its base as its layout description.
 struct ScreenLayouts {
     static constexpr const char* FILE = "screen_layouts.json";
-
-    // The assets in the store's list order (the order the records were exported in).
-    static const std::vector<std::string>& assetNames();
 
     // The parsed file; nothing (after a log line) when it is missing or not an object.
     static std::optional<nlohmann::json> embedded();

@@ -15,6 +15,7 @@
 #include "game/GameData.hpp"
 #include "game/depositary/ScreenLayouts.hpp"
 #include "tests/support/ScreenWords.hpp"
+#include "tools/assetgen/ScreenSymbols.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ using ambrix::FormStructure;
 using ambrix::VirtualDisplayObject;
 
 constexpr const char* CLICK = "AssetSoundClick";
-constexpr const char* MARKER_CLASS = "native::NativeMovieClip";
+constexpr const char* MARKER_CLASS = assetgen::ScreenSymbols::MARKER_CLASS;
 
 struct Screen {
     const char* name;

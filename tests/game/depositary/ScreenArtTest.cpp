@@ -117,7 +117,7 @@ std::shared_ptr<pyrel::Sprite> compose(const std::string& asset) {
     auto elements = root->getChildrenByName("form") ? root->getChildrenByName("form") : root;
     auto picture = std::make_shared<pyrel::Sprite>();
     for (const auto& element : elements->childrens()) {
-        if (element->type() == VirtualDisplayObject::KIND_TEXT || element->className() == "native::NativeMovieClip") continue;
+        if (element->type() == VirtualDisplayObject::KIND_TEXT || element->className() == assetgen::ScreenSymbols::MARKER_CLASS) continue;
         const auto textures = manager.getTextures("", element->className());
         if (textures.empty()) continue;
         auto image = std::make_shared<pyrel::Image>(textures.front());

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tools/assetgen/ScreenSymbols.hpp"
 
 namespace {
 
@@ -16,7 +18,7 @@ using ambrix::VirtualDisplayObject;
 using Layout = std::shared_ptr<VirtualDisplayObject>;
 
 constexpr const char* FONT = "Vogue  Bold";
-constexpr const char* MARKER_CLASS = "native::NativeMovieClip";
+constexpr const char* MARKER_CLASS = assetgen::ScreenSymbols::MARKER_CLASS;
 
 Layout assetRecord(const std::string& asset) {
     static const auto layouts = std::make_shared<const nlohmann::json>(game::ScreenLayouts::embedded().value());
@@ -140,15 +142,15 @@ class ScreenAssetTest : public testing::TestWithParam<AssetElements> {};
 
 }  // namespace
 
-TEST(ScreenLayouts, HoldExactlyTheElevenAssetsInTheStoresListOrder) {
+TEST(ScreenLayouts, HoldExactlyTheElevenAssets) {
     const auto layouts = game::ScreenLayouts::embedded();
     ASSERT_TRUE(layouts);
-    std::vector<std::string> names;
-    for (const auto& [name, record] : layouts->items()) names.push_back(name);
-    std::vector<std::string> sorted = game::ScreenLayouts::assetNames();
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(names, sorted) << "the JSON object's keys read back sorted";
-    EXPECT_EQ(game::ScreenLayouts::assetNames().size(), kAssets.size());
+    std::set<std::string> names;
+    for (const auto& [name, record] : layouts->items()) names.insert(name);
+    std::set<std::string> expected;
+    for (const AssetElements& asset : kAssets) expected.insert(asset.asset);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names.size(), 11u);
 }
 
 TEST_P(ScreenAssetTest, ListsTheElementsInOrderWithTheirKindsSymbolsAndTexts) {
