@@ -19,9 +19,13 @@ void GameEngine::onCreated() {
     if (auto document = GameData::embeddedXml(CONFIGURATION_FILE))
         _structure = std::make_unique<GameStructure>(document->child("game"));
     ConfigurationCheck::run(*_structure);
+    // Seams, in their start order: the social button logic, the social friends list and
+    // the pause and reminders singleton join here, before the translations, once they exist.
     // The screen texts join the dictionary before the first screen opens.
     GameTranslates::instance();
     ambrix::AmbrixGameFrameworkAddons::instance().facebook().init(_structure->facebookAppID());
+    // Seam: billing starts here with the billing section's store key and product ids once
+    // the billing module takes them.
 }
 
 std::shared_ptr<const PackStructure> GameEngine::getCurrentPack() const { return _structure->getPack(_currentPackID); }

@@ -5,10 +5,12 @@
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
+#include "framework/core/AmbrixGameFrameworkLocalisation.hpp"
 #include "framework/core/Preloader.hpp"
 #include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
 #include "game/GameSymbols.hpp"
+#include "game/GameWords.hpp"
 #include "platform/native/LifecycleNotices.hpp"
 #include "platform/native/Symbols.hpp"
 #include "platform/tween/Tweener.hpp"
@@ -49,6 +51,9 @@ void Hulvenor::ini() {
              AmbrixGameFrameworkAddons::GAME_FULL, AmbrixGameFrameworkAddons::SCALE_NO_BORDER);
     core.music().setVolume(gameMaxVolume);
     core.sound().setVolume(gameMaxVolume);
+    // The dictionary reads its language from the settings store that ini has just opened.
+    auto& dictionary = core.localisation();
+    for (const auto& word : GameWords::words()) dictionary.addWord(word);
 }
 
 void Hulvenor::handlerFrameWorkIni() {
@@ -56,10 +61,11 @@ void Hulvenor::handlerFrameWorkIni() {
     auto& core = AmbrixGameFramework::instance();
     auto& hub = AmbrixGameFrameworkAddons::instance();
     if (core.pyrel() != nullptr) core.pyrel()->skipUnchangedFrames = true;
-    if (auto nativeStage = core.stage()) nativeStage->setFrameRate(60);
+    if (auto nativeStage = core.stage()) nativeStage->setFrameRate(FRAME_RATE);
+    // Seam: the pause and reminders singleton keeps this rate to restore in the foreground;
+    // it joins with that module.
     GameEngine::instance();
-    core.setDebug(debugFlag);
-    hub.setDebug(debugFlag);
+    // Every service module exists before the first screen opens.
     hub.admob();
     hub.facebook();
     hub.gamecenter();

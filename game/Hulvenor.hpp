@@ -15,6 +15,8 @@ public:
     static constexpr const char* CLASS_NAME = "Hulvenor";
     static constexpr double gameMaxVolume = 1;
     static constexpr bool debugFlag = false;
+    // The same on devices of every performance class.
+    static constexpr double FRAME_RATE = 60;
 
     Hulvenor();
 

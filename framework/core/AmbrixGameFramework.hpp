@@ -68,6 +68,17 @@ public:
     bool debug() const { return _bDebug; }
     void setDebug(bool debug) { _bDebug = debug; }
     const std::vector<FormClass>& formClasses() const { return _arrForms; }
+    // What ini was given, as it was given.
+    const std::string& appleId() const { return _stAppleId; }
+    const std::string& preroll() const { return _doPreroll; }
+    const std::string& prerollBorder() const { return _doPrerollBorder; }
+    std::shared_ptr<const pugi::xml_document> appXml() const { return _xmlApp; }
+    std::shared_ptr<const pugi::xml_document> formXml() const { return _xmlForm; }
+    const std::vector<DepositaryClass>& depositaryClasses() const { return _arrDepositary; }
+    const std::vector<GateClass>& gateClasses() const { return _arrGates; }
+    std::uint32_t adsPos() const { return _nAdsPos; }
+    const std::string& scaleMode() const { return _stScale; }
+    const std::vector<std::string>& inApps() const { return _inApp; }
 
     // Helpers.
     // Opens a screen by name: the form manager's `go` with the same arguments.

@@ -34,11 +34,11 @@ constexpr int kMostPassesToReady = 600;
 
 std::filesystem::path generatedAssets() { return std::filesystem::path(HULVENOR_EXECUTABLE).parent_path() / "assets"; }
 
-bool startGameHeadless(int width, int height, GameClock clock) {
+bool startGameHeadless(int width, int height, GameClock clock, std::unique_ptr<platform::FileSource> files) {
     auto& runtime = platform::Runtime::instance();
     // The fonts are found through the install root, as the executable finds them.
     setenv("HULVENOR_ASSETS", generatedAssets().c_str(), 1);
-    runtime.setFiles(std::make_unique<platform::DiskFileSource>(generatedAssets()));
+    runtime.setFiles(files ? std::move(files) : std::make_unique<platform::DiskFileSource>(generatedAssets()));
     runtime.setScreen(std::make_unique<platform::HeadlessScreen>(width, height));
     runtime.setRandom(std::make_unique<platform::EngineRandom>(kSeed));
     if (clock == GameClock::Manual) installManualClock();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/files/FileSource.hpp"
 
 namespace game {
 class Game;
@@ -20,8 +21,10 @@ enum class GameClock { Manual, System };
 
 // The whole game started as the executable starts it, headless on a screen of
 // `width` x `height`, on the generated asset tree, with a fixed seed, the given clock and
-// a silent mixer, up to its stores being ready. False when they never are.
-bool startGameHeadless(int width, int height, GameClock clock = GameClock::Manual);
+// a silent mixer, up to its stores being ready. False when they never are. `files`, when
+// given, stands in for the generated tree (a broken installation).
+bool startGameHeadless(int width, int height, GameClock clock = GameClock::Manual,
+                       std::unique_ptr<platform::FileSource> files = nullptr);
 
 // A round of `pack` in `mode` on the framework's root, its clocks started as a first
 // completed row starts them; it scrolls by itself, and whenever a row gets away it
