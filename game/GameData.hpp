@@ -6,6 +6,9 @@
 #include <pugixml.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "game/gates/GameGate.hpp"
+#include "game/gates/GameGateBlinds.hpp"
+#include "game/gates/GameGateVertical2Part.hpp"
 
 namespace game {
 
@@ -16,7 +19,10 @@ struct GameData {
     static std::shared_ptr<const pugi::xml_document> forms();
     // The asset stores, in the order the manager loads them.
     static std::vector<ambrix::DepositaryClass> depositaries();
-    static std::vector<ambrix::GateClass> gates() { return {}; }
+    static std::vector<ambrix::GateClass> gates() {
+        return {ambrix::GateClass::of<GameGate>(), ambrix::GateClass::of<GameGateBlinds>(),
+                ambrix::GateClass::of<GameGateVertical2Part>()};
+    }
     static std::vector<ambrix::FormClass> forms_classes() { return {}; }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.
