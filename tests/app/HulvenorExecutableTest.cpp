@@ -257,7 +257,10 @@ TEST(HulvenorExecutable, WindowsAtFractionalScalesShowTheFieldWithoutSeams) {
         // The display's own libraries (D-Bus, the GL driver) hold allocations to the end of
         // the process, which a sanitized build would report as leaks: the window run is
         // checked for memory errors only; the headless runs check the same game for leaks.
-        ProcessResult run = runHulvenor("--frames 150 --round 2:hard --size " + size + " --screenshot '" + shot.string() + "'",
+        // A fixed seed: a window otherwise draws a new field each run, whose targets may
+        // cover the edge line where it is looked at.
+        ProcessResult run = runHulvenor("--seed 1 --frames 150 --round 2:hard --size " + size + " --screenshot '" +
+                                            shot.string() + "'",
                                         data.path().string(),
                                         "DISPLAY=" + display.display() +
                                             " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
