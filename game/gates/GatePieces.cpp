@@ -1,17 +1,19 @@
 #include "game/gates/GatePieces.hpp"
 
+
 #include <vector>
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "game/GameEngine.hpp"
+#include "game/depositary/GameFormDepositary.hpp"
 #include "game/depositary/GameMediaDepositary.hpp"
 
 namespace game::gates {
 
 std::shared_ptr<pyrel::Image> makePanel(const std::string& textureName) {
-    auto textures = ambrix::AmbrixGameFrameworkDepositaryManager::instance().getTextures(ART_STORE, textureName);
+    auto textures = ambrix::AmbrixGameFrameworkDepositaryManager::instance().getTextures(GameFormDepositary::NAME, textureName);
     auto panel = std::make_shared<pyrel::Image>(textures.empty() ? nullptr : textures.front());
     panel->setTouchable(true);
     return panel;

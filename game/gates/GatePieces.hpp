@@ -8,8 +8,6 @@
 
 namespace game::gates {
 
-// The store that holds the screens' art, the gates' panels among it.
-inline constexpr const char* ART_STORE = "depositary";
 inline constexpr const char* SOUND_CLOSE = "AssetGateClose";
 inline constexpr const char* SOUND_OPEN = "AssetGateOpen";
 

@@ -14,6 +14,9 @@
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "game/GameSymbols.hpp"
 #include "game/Hulvenor.hpp"
+#include "game/gates/GameGate.hpp"
+#include "game/gates/GameGateBlinds.hpp"
+#include "game/gates/GameGateVertical2Part.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/tween/Tweener.hpp"
@@ -69,6 +72,8 @@ struct Edition {
     const char* preroll;
 };
 
+void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.name; }
+
 class HulvenorIni : public testing::TestWithParam<Edition> {};
 
 }  // namespace
@@ -102,7 +107,7 @@ TEST_P(HulvenorIni, HandsTheFrameworkThisGame) {
     for (const auto& gate : core.gateClasses()) gates.push_back(gate.name);
     for (const auto& screen : core.formClasses()) screens.push_back(className(screen.classPath));
     expectInOrderOf(stores, {"GameFormDepositary", "GameMediaDepositary", "GameFontDepositary", "GameDepositary"});
-    expectInOrderOf(gates, {"GameGate", "GameGateBlinds", "GameGateVertical2Part"});
+    expectInOrderOf(gates, {game::GameGate::NAME, game::GameGateBlinds::NAME, game::GameGateVertical2Part::NAME});
     expectInOrderOf(screens, {"GameMainMenuForm", "GameIntroSlidesForm", "GameSettingsForm", "GameCreditsForm",
                               "GameSelectTypeForm", "GameLevelForm", "GameCompleteForm", "GameHelpForm",
                               "GameBuyCrystalsForm", "GameBuyLifeForm", "GameFartuneForm", "GameFaceBookFriendsForm"});

@@ -1,5 +1,6 @@
 #include "tests/game/gates/GateWorld.hpp"
 
+
 #include <vector>
 
 #include "framework/core/AmbrixGameFramework.hpp"
@@ -9,6 +10,7 @@
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "game/GameData.hpp"
+#include "game/depositary/GameFormDepositary.hpp"
 #include "game/depositary/GameMediaDepositary.hpp"
 #include "game/gates/GatePieces.hpp"
 #include "platform/audio/SoundBuffer.hpp"
@@ -56,11 +58,11 @@ std::shared_ptr<const audio::SoundBuffer> oneSided(double ms, bool left) {
 }
 
 ambrix::DepositaryClass artStore() {
-    return {game::gates::ART_STORE, [] {
+    return {game::GameFormDepositary::NAME, [] {
                 using Atlas = ambrix::AmbrixGameFrameworkAbstractAtlasDepositary;
                 platform::Bitmap page{GateWorld::DESIGN_WIDTH, GateWorld::DESIGN_HEIGHT,
                                       std::vector<std::uint8_t>(std::size_t{GateWorld::DESIGN_WIDTH} * GateWorld::DESIGN_HEIGHT * 4, 0xFF)};
-                return std::make_shared<Atlas>(game::gates::ART_STORE, std::vector<Atlas::PageSource>{Atlas::PageSource::xml(kPanels)},
+                return std::make_shared<Atlas>(game::GameFormDepositary::NAME, std::vector<Atlas::PageSource>{Atlas::PageSource::xml(kPanels)},
                                                Atlas::PageImages::flat({Atlas::PageSource::image(std::move(page))}));
             }};
 }
@@ -78,7 +80,7 @@ ambrix::DepositaryClass mediaStore(CloseSound closeSound) {
 bool storesReady() {
     auto& manager = ambrix::AmbrixGameFrameworkDepositaryManager::instance();
     using Kind = ambrix::AmbrixGameFrameworkDepositary::Kind;
-    auto art = manager.store(Kind::Atlas, game::gates::ART_STORE);
+    auto art = manager.store(Kind::Atlas, game::GameFormDepositary::NAME);
     auto media = manager.store(Kind::Media, game::GameMediaDepositary::NAME);
     return art && art->completed() && media && media->completed();
 }
