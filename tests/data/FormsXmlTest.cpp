@@ -167,7 +167,7 @@ TEST(FormsXml, MainMenuMonsterPlaysAtItsOwnRateAndThePanelsHangFromTheTop) {
 TEST(ScreenWords, ListTheCaptionsAndTextIdsOnceTrimmed) {
     const auto words = test::screenWordIds();
     for (const char* word : {"get {value} crystals", "cost: {value} crystals", "cost: {value} coints", "BEST:{value}",
-                             "Easy", "Every Day Bonus", "unlock: {value} coints", "Continue", "Spin {value}", "Credits"})
+                             "Easy", "Every Day Bonus", "unlock: {value} coints", "CONTINUE {value}", "PIN ({value})", "Credits"})
         EXPECT_TRUE(words.contains(word)) << word;
     for (const std::string& word : words) {
         EXPECT_EQ(word, test::wordIdOf(word)) << "a trailing carriage return is left in";
@@ -175,4 +175,6 @@ TEST(ScreenWords, ListTheCaptionsAndTextIdsOnceTrimmed) {
     }
     EXPECT_FALSE(words.contains("Every Day Bonus\r"));
     EXPECT_FALSE(words.contains("9/9"));
+    EXPECT_FALSE(words.contains("{value}")) << "the placeholder alone shows the value in every language";
+    EXPECT_FALSE(words.contains("ver")) << "the version line is set by the settings screen";
 }

@@ -1,10 +1,8 @@
 #include "tests/game/WordIdsInUse.hpp"
 
-#include "framework/forms/FormStructure.hpp"
-#include "framework/forms/FormValues.hpp"
-#include "framework/forms/FormsDocument.hpp"
 #include "game/GameData.hpp"
 #include "game/games/structure/GameStructure.hpp"
+#include "tests/support/ScreenWords.hpp"
 
 namespace test {
 namespace {
@@ -20,21 +18,12 @@ void addModeTitles(std::set<std::string>& ids) {
     }
 }
 
-void addFormCaptions(std::set<std::string>& ids) {
-    auto forms = game::GameData::forms();
-    if (!forms) return;
-    for (pugi::xml_node form : ambrix::FormsDocument::forms(*forms)) {
-        const ambrix::FormStructure screen(ambrix::FormValues::text(form.child(ambrix::FormsDocument::NAME)), forms);
-        for (const auto& item : screen.structure()) ids.insert(item.caption());
-    }
-}
-
 }  // namespace
 
 std::set<std::string> wordIdsInUse() {
     std::set<std::string> ids;
     addModeTitles(ids);
-    addFormCaptions(ids);
+    ids.merge(screenWordIds());
     ids.erase("");  // an element without a caption shows no word
     return ids;
 }

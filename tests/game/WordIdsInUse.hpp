@@ -5,8 +5,8 @@
 namespace test {
 
 // Every word id the game's data asks the dictionary for: the mode titles of the game
-// rules and the captions of the forms file's items. Sources of ids join here as they are
-// written (the screen layouts' text records, the screens' own constants).
+// rules and the screens' words (the forms file's captions and the layouts' texts).
+// Sources of ids join here as they are written (the screens' own constants).
 std::set<std::string> wordIdsInUse();
 
 }  // namespace test

@@ -17,13 +17,29 @@ namespace {
 
 using ambrix::VirtualDisplayObject;
 
-bool hasLetter(const std::string& text) {
+// Sample texts of the layouts that no screen looks up: the screens overwrite them (the
+// version line, the mode title, a friend's name) or show them as written (the credits).
+const std::set<std::string>& shownAsWritten() {
+    static const std::set<std::string> samples{
+        "ver", "30 seconds", "Alex Morgan",
+        "Producers:\nMira Vantolo\nJonas Peltri\n\nProgrammer:\nTeo Brask\n\nGraphics:\nLuna Okafor\n\n"
+        "Sound & Music:\nRen Halvik"};
+    return samples;
+}
+
+// Whether a text has a letter outside its "{value}" placeholders: "{value}" alone shows
+// the value the screen sets, in every language.
+bool hasWord(std::string text) {
+    constexpr std::string_view placeholder = "{value}";
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder)) {
+        text.erase(at, placeholder.size());
+    }
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
 void addWord(std::set<std::string>& words, const std::string& text) {
     std::string id = wordIdOf(text);
-    if (hasLetter(id)) words.insert(std::move(id));
+    if (hasWord(id) && !shownAsWritten().count(id)) words.insert(std::move(id));
 }
 
 // The captions the forms give, by asset and element name.
