@@ -11,10 +11,12 @@
 #include <pugixml.hpp>
 
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "game/GameFonts.hpp"
 #include "platform/images/ImageDecoder.hpp"
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/BitmapData.hpp"
 #include "platform/native/NativeMovieClip.hpp"
+#include "platform/native/NativeTextField.hpp"
 #include "platform/native/SimpleButton.hpp"
 #include "platform/native/Symbols.hpp"
 
@@ -26,7 +28,9 @@ using Picture = std::shared_ptr<native::BitmapData>;
 
 // Where a frame's icon and a badge's count go, in their symbols' pixels.
 constexpr double ITEM_ICON_INSET = 5;
-constexpr double BADGE_CENTRE = 24;
+// The count on a badge: white, centred on the badge, a little over half its height.
+constexpr double BADGE_TEXT_SHARE = 0.55;
+constexpr std::uint32_t BADGE_TEXT_COLOUR = 0xFFFFFF;
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -98,6 +102,20 @@ std::shared_ptr<native::NativeDisplayObject> withPlace(Picture picture, const ch
     return symbol;
 }
 
+// A badge picture with its count's text field "txt" over the whole of it.
+std::shared_ptr<native::NativeDisplayObject> badge(Picture picture) {
+    if (!picture) return nullptr;
+    const double width = picture->width();
+    const double height = picture->height();
+    auto symbol = std::make_shared<native::Sprite>();
+    symbol->addChild(std::make_shared<native::Bitmap>(std::move(picture), true));
+    auto count = std::make_shared<native::NativeTextField>(width, height, GameFonts::MAIN_FAMILY,
+                                                           height * BADGE_TEXT_SHARE, BADGE_TEXT_COLOUR);
+    count->setName(HubSymbols::BADGE_TEXT);
+    symbol->addChild(count);
+    return symbol;
+}
+
 }  // namespace
 
 void HubSymbols::registerAll(const fs::path& assetRoot) {
@@ -113,7 +131,7 @@ void HubSymbols::registerAll(const fs::path& assetRoot) {
         return std::make_shared<native::SimpleButton>(states[0], states[1]);
     });
     symbols.registerSymbol("AssetNotification", [page] {
-        return withPlace(page->picture("AssetNotification"), BADGE_TEXT, BADGE_CENTRE, BADGE_CENTRE);
+        return badge(page->picture("AssetNotification"));
     });
     symbols.registerSymbol("AssetItemFoo", [page] {
         return withPlace(page->picture("AssetItemFoo"), ITEM_IMAGE, ITEM_ICON_INSET, ITEM_ICON_INSET);

@@ -7,6 +7,7 @@
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/depositary/AddonsDepositary.hpp"
+#include "platform/native/NativeTextField.hpp"
 #include "platform/native/Symbols.hpp"
 #include "tests/support/GameStart.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -54,7 +55,12 @@ TEST(HubSymbols, BadgeAndIconFrameHaveTheirNamedPlaces) {
     ASSERT_TRUE(test::startGameHeadless(768, 1364));
     auto badge = native::Symbols::instance().create("AssetNotification");
     ASSERT_NE(badge, nullptr);
-    EXPECT_NE(badge->getChildByName(game::HubSymbols::BADGE_TEXT), nullptr);
+    // The count is a text field over the whole badge, drawn once the view writes it.
+    auto count = std::dynamic_pointer_cast<native::NativeTextField>(badge->getChildByName(game::HubSymbols::BADGE_TEXT));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->bitmapData(), nullptr);
+    count->setText("7");
+    EXPECT_NE(count->bitmapData(), nullptr);
     EXPECT_EQ(badge->width(), 48);
     auto frame = native::Symbols::instance().create("AssetItemFoo");
     ASSERT_NE(frame, nullptr);
