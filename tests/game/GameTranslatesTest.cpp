@@ -11,7 +11,6 @@
 #include "framework/core/AmbrixGameFrameworkMultilanguageWord.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "game/GameEngine.hpp"
-#include "game/GameWords.hpp"
 #include "game/GameTranslates.hpp"
 #include "platform/core/Text.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
@@ -193,12 +192,11 @@ TEST_F(ShippedTranslations, EveryWordHasAllSixTextsAndItsIdOnce) {
     EXPECT_FALSE(seen.empty());
 }
 
-// Each id in use has its words in the translations file or among the main class's own
-// words (whose six texts are checked with them).
+// Each id in use has its six texts in the translations file, which replaces the main
+// class's first words (some of those carry only numbered stand-ins).
 TEST_F(ShippedTranslations, CoversEveryWordIdInUse) {
     std::set<std::string> defined;
     for (pugi::xml_node word : _root.children("word")) defined.insert(id(word));
-    for (const auto& word : game::GameWords::words()) defined.insert(word.id());
     const std::set<std::string> inUse = test::wordIdsInUse();
     EXPECT_TRUE(inUse.count("mode_easy"));  // the collector reads the game rules
     for (const auto& wordId : inUse) EXPECT_TRUE(defined.count(wordId)) << "no translations for " << wordId;
