@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "game/forms/GameLevelForm.hpp"
 #include "game/gates/GameGate.hpp"
 #include "game/gates/GameGateBlinds.hpp"
 #include "game/gates/GameGateVertical2Part.hpp"
@@ -23,7 +24,9 @@ struct GameData {
         return {ambrix::GateClass::of<GameGate>(), ambrix::GateClass::of<GameGateBlinds>(),
                 ambrix::GateClass::of<GameGateVertical2Part>()};
     }
-    static std::vector<ambrix::FormClass> forms_classes() { return {}; }
+    static std::vector<ambrix::FormClass> forms_classes() {
+        return {ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH)};
+    }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.
     static std::shared_ptr<const pugi::xml_document> embeddedXml(const std::string& path);
