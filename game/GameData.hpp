@@ -7,6 +7,7 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "game/forms/GameLevelForm.hpp"
+#include "game/forms/GameMainMenuForm.hpp"
 #include "game/gates/GameGate.hpp"
 #include "game/gates/GameGateBlinds.hpp"
 #include "game/gates/GameGateVertical2Part.hpp"
@@ -25,7 +26,8 @@ struct GameData {
                 ambrix::GateClass::of<GameGateVertical2Part>()};
     }
     static std::vector<ambrix::FormClass> forms_classes() {
-        return {ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH)};
+        return {ambrix::FormClass::of<GameMainMenuForm>(GameMainMenuForm::CLASS_PATH),
+                ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.
