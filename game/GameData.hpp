@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "game/forms/GameCompleteForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
 #include "game/gates/GameGate.hpp"
@@ -27,7 +28,8 @@ struct GameData {
     }
     static std::vector<ambrix::FormClass> forms_classes() {
         return {ambrix::FormClass::of<GameMainMenuForm>(GameMainMenuForm::CLASS_PATH),
-                ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH),
+                ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.

@@ -39,7 +39,15 @@ public:
 
     // The round in progress; the level screen owns it, this only points to it.
     std::shared_ptr<Game> curretnGame() const { return _curretnGame.lock(); }
-    void setCurretnGame(std::weak_ptr<Game> round) { _curretnGame = std::move(round); }
+    // A new round starts a new run: none of its steps has reached the pack totals yet.
+    void setCurretnGame(std::weak_ptr<Game> round) {
+        _curretnGame = std::move(round);
+        _stepsCounted = 0;
+    }
+    // Steps of the current run already added to the pack total by a result, so that the
+    // result after a continue adds only the steps made since.
+    double getStepsCounted() const { return _stepsCounted; }
+    void setStepsCounted(double steps) { _stepsCounted = steps; }
 
     // A count of frames at 60 per second, at the native stage's frame rate
     // (ambrix::framesAtNativeRate).
@@ -51,6 +59,7 @@ private:
     std::string _currentModeID = ModeStructure::EASY;
     std::uint32_t _currentTryIndex = 0;
     std::weak_ptr<Game> _curretnGame;
+    double _stepsCounted = 0;
 };
 
 }  // namespace game

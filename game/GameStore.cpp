@@ -8,10 +8,9 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/core/LogText.hpp"
-#include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
-#include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "game/GameEngine.hpp"
+#include "game/GameSounds.hpp"
 #include "game/GameStoreHooks.hpp"
 #include "game/PlayerRecordStart.hpp"
 #include "game/PlayerRecordValues.hpp"
@@ -23,16 +22,10 @@ namespace game {
 
 namespace {
 
-// The game's sound store and the store's sounds.
-constexpr const char* MEDIA_STORE = "depositary_media";
+// The store's sounds.
 constexpr const char* SOUND_ADD_CRYSTALS = "AssetAddCrystals";
 constexpr const char* SOUND_MINUS_CRYSTALS = "AssetMinusCrystals";
 constexpr const char* SOUND_MINUS_GOLD = "AssetMinusGold";
-
-void playSound(const char* name) {
-    auto media = ambrix::AmbrixGameFrameworkDepositaryManager::instance().getMedia(MEDIA_STORE, name);
-    ambrix::AmbrixGameFramework::instance().sound().play(media);
-}
 
 void trace(const std::string& line) { platform::Runtime::instance().trace().write(line); }
 
@@ -101,14 +94,14 @@ bool GameStore::setCounter(const char* key, const char* counter, double value) {
 double GameStore::getCoints(const nlohmann::json* snapshot) const { return number(SO_COINTS, snapshot); }
 void GameStore::setCoints(double value) { setCounter(SO_COINTS, COINTS, value); }
 void GameStore::addCoints(double delta) {
-    if (setCounter(SO_COINTS, COINTS, getCoints() + delta) && delta < 0) playSound(SOUND_MINUS_GOLD);
+    if (setCounter(SO_COINTS, COINTS, getCoints() + delta) && delta < 0) playGameSound(SOUND_MINUS_GOLD);
 }
 
 double GameStore::getCrystals(const nlohmann::json* snapshot) const { return number(SO_CRYSTAL, snapshot); }
 void GameStore::setCrystals(double value) { setCounter(SO_CRYSTAL, CRYSTALS, value); }
 void GameStore::addCrystals(double delta) {
     if (setCounter(SO_CRYSTAL, CRYSTALS, getCrystals() + delta))
-        playSound(delta > 0 ? SOUND_ADD_CRYSTALS : SOUND_MINUS_CRYSTALS);
+        playGameSound(delta > 0 ? SOUND_ADD_CRYSTALS : SOUND_MINUS_CRYSTALS);
 }
 
 double GameStore::getScore(const std::string& packId, const std::string& modeId) const {
