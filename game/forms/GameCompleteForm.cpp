@@ -287,8 +287,9 @@ void GameCompleteForm::formAction(const std::string& value) {
 }
 
 void GameCompleteForm::handlerPopUpClose(const platform::Event& event) {
+    // A closing result has answered already: it must not pay or spend twice.
     const auto value = event.record().get<std::string>(VALUE);
-    if (!value) return;
+    if (!value || closing()) return;
     if (*value == CONTINUES) continues();
     else if (*value == REPLAY) replay();
 }

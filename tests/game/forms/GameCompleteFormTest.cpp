@@ -12,6 +12,7 @@
 #include "framework/ui/AmbrixGameMultilanguageButton.hpp"
 #include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
 #include "game/GameEngine.hpp"
+#include "game/GameLifes.hpp"
 #include "game/GameStore.hpp"
 #include "game/forms/GameCompleteForm.hpp"
 #include "game/forms/ResultMedals.hpp"
@@ -65,6 +66,13 @@ protected:
     }
 
 };
+
+// A line of the log ends with `text` (the log puts its category first).
+bool logged(const test::TraceCapture& trace, const std::string& text) {
+    return std::any_of(trace.lines().begin(), trace.lines().end(), [&](const std::string& line) {
+        return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+    });
+}
 
 struct ContinueCase {
     const char* pack;
@@ -191,10 +199,7 @@ TEST_F(ResultScreen, ContinuePaysTheFixedPriceOrAsksTheShopAndRetries) {
     EXPECT_FALSE(form->closing());
     EXPECT_EQ(store.getCrystals(), 20);
     // The shop is not built yet: the manager asked for it and names its missing class.
-    const std::string missingShop = "Error: Form class 'com.vortaline.game.forms.GameBuyCrystalsForm' is not registered";
-    EXPECT_TRUE(std::any_of(trace.lines().begin(), trace.lines().end(), [&](const std::string& line) {
-        return line.find(missingShop) != std::string::npos;
-    }));
+    EXPECT_TRUE(logged(trace, "Error: Form class 'com.vortaline.game.forms.GameBuyCrystalsForm' is not registered"));
 
     store.setCrystals(130);
     answer(GameCompleteForm::CONTINUES);
@@ -203,6 +208,36 @@ TEST_F(ResultScreen, ContinuePaysTheFixedPriceOrAsksTheShopAndRetries) {
     EXPECT_EQ(game::GameEngine::instance().getCurrentTryIndex(), 2u);
     test::pumpFrames(60);
     EXPECT_EQ(closedWith, std::optional<std::string>(GameCompleteForm::CONTINUE));
+}
+
+// A replay takes a life, saves the score and goes to a new level; without a life it asks
+// the life shop, whose answer "replay" tries again. Back saves the score too.
+TEST_F(ResultScreen, ReplayTakesALifeOrAsksForOneAndBackSavesTheScore) {
+    auto& lifes = game::GameLifes::instance();
+    while (lifes.getOneLife()) {
+    }
+    auto form = open(ENDLESS_PACK, 70);
+    ASSERT_TRUE(form);
+    test::TraceCapture trace;
+    form->getFormButtonByName("replay_btn")->dispatchEventWith(pyrel::Button::TRIGGERED);
+    EXPECT_FALSE(form->closing());
+    EXPECT_TRUE(logged(trace, "Error: Form class 'com.vortaline.game.forms.GameBuyLifeForm' is not registered"));
+
+    ASSERT_TRUE(lifes.addOneLife());
+    answer(GameCompleteForm::REPLAY);
+    EXPECT_TRUE(form->closing());
+    EXPECT_EQ(lifes.lifes(), 0u);
+    EXPECT_EQ(game::GameStore::instance().getScore(ENDLESS_PACK, "easy"), 70);
+    EXPECT_TRUE(logged(trace, "iniForm,level"));
+    answer(GameCompleteForm::CONTINUES);
+    EXPECT_EQ(game::GameEngine::instance().getCurrentTryIndex(), 0u) << "a closing result pays nothing";
+    test::pumpFrames(60);
+
+    auto again = open("3", 90);
+    ASSERT_TRUE(again);
+    again->getFormButtonByName("back_btn")->dispatchEventWith(pyrel::Button::TRIGGERED);
+    EXPECT_TRUE(again->closing());
+    EXPECT_EQ(game::GameStore::instance().getScore("3", "easy"), 90);
 }
 
 // Its own "continue" and unrelated answers leave an open result as it is.
