@@ -5,6 +5,7 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/core/Preloader.hpp"
+#include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "game/GameEngine.hpp"
 #include "game/GameFonts.hpp"
 #include "game/GameSymbols.hpp"
@@ -80,6 +81,12 @@ std::shared_ptr<game::Game> startScrollingRound(const std::string& pack, const s
     round->pause(true);
     round->pause(false);
     return round;
+}
+
+bool waitForTheGate(int frames) {
+    auto& gates = ambrix::AmbrixGameFrameworkGatesManager::instance();
+    for (int pass = 0; pass < frames && gates.active(); ++pass) pumpFrames(1);
+    return !gates.active();
 }
 
 }  // namespace test

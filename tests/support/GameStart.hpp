@@ -26,6 +26,11 @@ enum class GameClock { Manual, System };
 bool startGameHeadless(int width, int height, GameClock clock = GameClock::Manual,
                        std::unique_ptr<platform::FileSource> files = nullptr);
 
+// Pumps frames until no transition runs (at most `frames`): the start screen arrives
+// behind its gate, and a full screen asked for meanwhile is refused, while a popup opened
+// meanwhile is closed by the start screen's arrival. False when a gate still runs.
+bool waitForTheGate(int frames = 600);
+
 // A round of `pack` in `mode` on the framework's root, its clocks started as a first
 // completed row starts them; it scrolls by itself, and whenever a row gets away it
 // continues at once (through `continueOnGameOver`).

@@ -36,7 +36,10 @@ constexpr const char* ENDLESS_PACK = "2";
 // screen would after a game over.
 class ResultScreen : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(test::startGameHeadless(768, 1364)); }
+    void SetUp() override {
+        ASSERT_TRUE(test::startGameHeadless(768, 1364));
+        ASSERT_TRUE(test::waitForTheGate());
+    }
 
     std::shared_ptr<GameCompleteForm> open(const std::string& pack, double score, double timer = 1,
                                            std::uint32_t tryIndex = 0) {

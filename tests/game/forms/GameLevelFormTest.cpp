@@ -10,7 +10,6 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
-#include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
@@ -87,9 +86,7 @@ protected:
         engine.setCurrentPackID(pack);
         engine.setCurrentModeID("easy");
         engine.setCurrentTryIndex(3);
-        // The start screen's gate runs first; a full screen asked for meanwhile is refused.
-        auto& gates = ambrix::AmbrixGameFrameworkGatesManager::instance();
-        for (int pass = 0; pass < 600 && gates.active(); ++pass) test::pumpFrames(1);
+        ASSERT_TRUE(test::waitForTheGate());
         ambrix::AmbrixGameFramework::instance().goToForm("level");
         for (int pass = 0; pass < 600 && !level(); ++pass) test::pumpFrames(1);
         ASSERT_NE(level(), nullptr);
