@@ -9,6 +9,7 @@
 #include "game/forms/GameCompleteForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
+#include "game/forms/GameSelectTypeForm.hpp"
 #include "game/gates/GameGate.hpp"
 #include "game/gates/GameGateBlinds.hpp"
 #include "game/gates/GameGateVertical2Part.hpp"
@@ -26,8 +27,10 @@ struct GameData {
         return {ambrix::GateClass::of<GameGate>(), ambrix::GateClass::of<GameGateBlinds>(),
                 ambrix::GateClass::of<GameGateVertical2Part>()};
     }
+    // In the order of the screen table.
     static std::vector<ambrix::FormClass> forms_classes() {
         return {ambrix::FormClass::of<GameMainMenuForm>(GameMainMenuForm::CLASS_PATH),
+                ambrix::FormClass::of<GameSelectTypeForm>(GameSelectTypeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH),
                 ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH)};
     }

@@ -1,9 +1,10 @@
 #pragma once
+#include <string>
 
 namespace game {
 
-// Plays a sound of the game's sound store once (silent while sound is off or when the store
-// lacks it, which the store manager logs).
-void playGameSound(const char* name);
+// Plays a sound of the game's sound store as an anonymous effect; a missing sound is
+// logged by the store and plays nothing.
+void playGameSound(const std::string& soundClass);
 
 }  // namespace game
