@@ -168,6 +168,7 @@ TEST_F(SelectModeScreen, WithoutALifeAsksBuyLifeAndItsPlayAnswerStartsTheSameMod
 
     popup->answer({});
     test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+    EXPECT_FALSE(test::openForm("buy_life"));
     EXPECT_FALSE(form->closing());
     EXPECT_EQ(game::GameEngine::instance().getCurrentModeID(), "easy");
 
