@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "game/GameData.hpp"
@@ -25,10 +26,12 @@ using game::GameSelectTypeForm;
 
 namespace {
 
-// Stands in for the buy-a-life popup: keeps what it was asked and answers when told.
-class BuyLifeStandIn : public ambrix::AmbrixGameFrameworkAbstractForm {
+// Stands in for the popups this screen opens (buy a life, the wheel): keeps what it was
+// asked and answers when told.
+class StandInPopup : public ambrix::AmbrixGameFrameworkAbstractForm {
 public:
-    static constexpr const char* CLASS_PATH = "com.vortaline.game.forms.GameBuyLifeForm";
+    static constexpr const char* BUY_LIFE_CLASS_PATH = "com.vortaline.game.forms.GameBuyLifeForm";
+    static constexpr const char* FARTUNE_CLASS_PATH = "com.vortaline.game.forms.GameFartuneForm";
     void answer(std::any value) { close(std::move(value)); }
 };
 
@@ -37,7 +40,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(test::startGameHeadless(768, 1364));
         auto classes = game::GameData::forms_classes();
-        classes.push_back(ambrix::FormClass::of<BuyLifeStandIn>(BuyLifeStandIn::CLASS_PATH));
+        for (const char* path : {StandInPopup::BUY_LIFE_CLASS_PATH, StandInPopup::FARTUNE_CLASS_PATH}) {
+            classes.push_back(ambrix::FormClass::of<StandInPopup>(path));
+        }
         auto& manager = ambrix::AmbrixGameFrameworkFormManager::instance();
         manager.ini(manager.formLayer(), game::GameData::forms(), classes);
         // The menu's gate has run, as it has when a pack button opens this screen.
@@ -159,7 +164,7 @@ TEST_F(SelectModeScreen, WithoutALifeAsksBuyLifeAndItsPlayAnswerStartsTheSameMod
     spendAllLives();
 
     press(*form, "play_mode_3");
-    auto popup = std::dynamic_pointer_cast<BuyLifeStandIn>(test::openForm("buy_life"));
+    auto popup = std::dynamic_pointer_cast<StandInPopup>(test::openForm("buy_life"));
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->formParams() && popup->formParams()->size() == 1u);
     const auto* request = std::any_cast<nlohmann::json>(&popup->formParams()->front());
@@ -173,7 +178,7 @@ TEST_F(SelectModeScreen, WithoutALifeAsksBuyLifeAndItsPlayAnswerStartsTheSameMod
     EXPECT_EQ(game::GameEngine::instance().getCurrentModeID(), "easy");
 
     press(*form, "play_mode_3");
-    popup = std::dynamic_pointer_cast<BuyLifeStandIn>(test::openForm("buy_life"));
+    popup = std::dynamic_pointer_cast<StandInPopup>(test::openForm("buy_life"));
     ASSERT_TRUE(popup);
     ASSERT_TRUE(game::GameLifes::instance().addOneLife());
     popup->answer(std::string(GameSelectTypeForm::PLAY_ANSWER));
@@ -183,6 +188,33 @@ TEST_F(SelectModeScreen, WithoutALifeAsksBuyLifeAndItsPlayAnswerStartsTheSameMod
     EXPECT_EQ(game::GameEngine::instance().getCurrentModeID(), "hard");
     EXPECT_EQ(requested(), std::optional<std::string>("level"));
     EXPECT_TRUE(form->closing());
+}
+
+// The wheel opens over this screen without its daily header; back closes it with no value.
+TEST_F(SelectModeScreen, FortuneOpensTheWheelWithoutHeaderAndBackClosesWithoutValue) {
+    auto form = open("1");
+    ASSERT_TRUE(form);
+    press(*form, "fartune_btn");
+    auto wheel = test::openForm("fartune");
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(wheel->formParams() && wheel->formParams()->size() == 1u);
+    const bool* header = std::any_cast<bool>(&wheel->formParams()->front());
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(*header);
+    EXPECT_FALSE(form->closing());
+
+    bool closed = false;
+    std::optional<std::string> answer;
+    auto closes = ambrix::AmbrixGameFramework::instance().addEventListener(
+        ambrix::FrameworkEvents::FORM_CLOSE, [&](const platform::Event& event) {
+            if (event.record().get<std::string>(ambrix::AmbrixGameFrameworkAbstractForm::NAME) != "select_mode") return;
+            closed = true;
+            answer = event.record().get<std::string>(ambrix::AmbrixGameFrameworkAbstractForm::VALUE);
+        });
+    press(*form, "back_btn");
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answer, std::nullopt);
 }
 
 class SelectModePack : public SelectModeScreen, public testing::WithParamInterface<int> {};
