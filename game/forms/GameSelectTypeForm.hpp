@@ -31,9 +31,6 @@ public:
 
     GameSelectTypeForm();
 
-    // The mode last pressed; none until a mode is pressed.
-    const std::optional<std::string>& selectedPlayMode() const { return _selectedPlayMode; }
-
 protected:
     void formOpened() override;
     void formClosed() override;
@@ -48,6 +45,7 @@ private:
     void handlerPopUpClose(const platform::Event& event);
 
     std::shared_ptr<const PackStructure> _pack;
+    // The mode last pressed, which buy_life's "play" answer starts; none until a press.
     std::optional<std::string> _selectedPlayMode;
     platform::Subscription _popUpClose;
 };
