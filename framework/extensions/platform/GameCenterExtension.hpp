@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/extensions/Extensions.hpp"
 
@@ -32,6 +35,14 @@ public:
     virtual void authenticateLocalPlayer() = 0;
     // Answered by ACHIEVEMENT_REPORT_SUCCEEDED or ACHIEVEMENT_REPORT_FAILED.
     virtual void reportAchievement(const std::string& id, double percent) = 0;
+    // Answered by SCORE_REPORT_SUCCEEDED or SCORE_REPORT_FAILED.
+    virtual void reportScore(std::int32_t score, const std::string& leaderboardId) = 0;
+    // Answered by ACHIEVEMENT_RESET_SUCCEEDED or ACHIEVEMENT_RESET_FAILED.
+    virtual void resetAchievements() = 0;
+    // Answered by ACHIEVEMENTS_VIEW_CLOSED, also when the view cannot be shown.
+    virtual void showAchievementsView() = 0;
+    // Answered by LEADERBOARD_VIEW_CLOSED, also when the view cannot be shown.
+    virtual void showLeaderboardView(const std::string& leaderboardId) = 0;
 };
 
 }  // namespace ambrix

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/core/LogText.hpp"
 #include "framework/extensions/platform/GameCenterExtension.hpp"
 #include "framework/extensions/platform/GoogleGameServicesExtension.hpp"
 #include "framework/extensions/platform/LocalNotificationExtension.hpp"
@@ -35,6 +37,12 @@ struct ScriptedGameCenter final : ambrix::GameCenterExtension, CallLog {
     void reportAchievement(const std::string& id, double percent) override {
         calls.push_back("report " + id + " " + std::to_string(static_cast<int>(percent)));
     }
+    void reportScore(std::int32_t score, const std::string& id) override {
+        calls.push_back("score " + id + " " + std::to_string(score));
+    }
+    void resetAchievements() override { calls.push_back("reset"); }
+    void showAchievementsView() override { calls.push_back("achievements view"); }
+    void showLeaderboardView(const std::string& id) override { calls.push_back("leaderboard view " + id); }
 };
 
 struct ScriptedRateBox final : ambrix::RateBoxExtension, CallLog {
@@ -63,8 +71,23 @@ struct ScriptedVibration final : ambrix::VibrationExtension {
 struct ScriptedGameServices final : ambrix::GoogleGameServicesExtension, CallLog {
     bool signedIn = false;
     void initialize(bool release) override { calls.push_back(release ? "initialize release" : "initialize debug"); }
-    bool isSignedIn() const override { return signedIn; }
-    void unlockAchievement(const std::string& id) override { calls.push_back("unlock " + id); }
+    std::string failure;  // when set, every request throws it
+    bool isSignedIn() const override {
+        throwIfFailing();
+        return signedIn;
+    }
+    void signIn() override { record("sign in"); }
+    void showAchievements() override { record("achievements window"); }
+    void showLeaderboard(const std::string& id) override { record("leaderboard window " + id); }
+    void submitScore(const std::string& id, double score) override { record("score " + id + " " + ambrix::logText(score)); }
+    void unlockAchievement(const std::string& id) override { record("unlock " + id); }
+    void record(const std::string& call) {
+        throwIfFailing();
+        calls.push_back(call);
+    }
+    void throwIfFailing() const {
+        if (!failure.empty()) throw std::runtime_error(failure);
+    }
     void answerInit(const std::string& status) {
         dispatchEventWith(INIT, false, platform::EventData{{STATUS, status}});
     }

@@ -90,12 +90,14 @@ TEST_F(ExtensionsStandIn, GameCenterAchievementsWaitForTheLoginOrFail) {
     heard(module, {Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED});
     module.ini();
     module.takeAchievement("medal.crash", 100);
-    module.takeAchievement("medal.jackpot", 50, true);
+    module.takeAchievement("medal.jackpot", 50, nullptr, true);
     EXPECT_EQ(events, (std::vector<std::string>{"gamecenter_achievement_report_failed"}));
     gameCenter->authenticated = true;
     gameCenter->dispatchEventWith(GameCenterExtension::AUTHENTICATION_SUCCEEDED);
     gameCenter->dispatchEventWith(GameCenterExtension::AUTHENTICATION_SUCCEEDED);
-    EXPECT_EQ(gameCenter->calls, (std::vector<std::string>{"banners on", "authenticate", "report medal.crash 100"}));
+    // The start-up authentication keeps no requests: the deferred one asks for its own.
+    EXPECT_EQ(gameCenter->calls,
+              (std::vector<std::string>{"banners on", "authenticate", "authenticate", "report medal.crash 100"}));
     EXPECT_EQ(analytics, (std::vector<std::string>{"gamecenter_logined", "gamecenter_take_medal_medal.crash", "gamecenter_logined"}));
 
     gameCenter->available = false;
