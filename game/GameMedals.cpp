@@ -20,4 +20,14 @@ void GameMedals::unlock(const std::string& id, double percent) {
     }
 }
 
+void GameMedals::show() {
+    auto& core = ambrix::AmbrixGameFramework::instance();
+    auto& hub = ambrix::AmbrixGameFrameworkAddons::instance();
+    if (core.isIOs()) {
+        hub.gamecenter().showAchievements();
+    } else if (core.isAndroid()) {
+        hub.google_game_service().showAchievements();
+    }
+}
+
 }  // namespace game

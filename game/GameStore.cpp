@@ -10,6 +10,7 @@
 #include "framework/core/LogText.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameEngine.hpp"
+#include "game/GameLeaderboards.hpp"
 #include "game/GameSounds.hpp"
 #include "game/GameStoreHooks.hpp"
 #include "game/PlayerRecordStart.hpp"
@@ -135,13 +136,12 @@ void GameStore::setScore(const std::string& packId, const std::string& modeId, d
 
 // The reports reach other modules; whatever they throw stops at this line.
 void GameStore::reportScore(const std::string& packId, const std::string& modeId, double best, bool isNewBest) {
-    if (!_hooks) return;
     try {
         if (isNewBest) {
-            _hooks->submit(packId + ":" + modeId, best);
-            _hooks->submitByID(TOP_LEADERBOARD, getTotalScore());
+            GameLeaderboards::instance().submit(packId, modeId, best);
+            GameLeaderboards::instance().submitByID(GameLeaderboards::TOP_SCORE, getTotalScore());
         }
-        _hooks->setPlayerScore(packId, modeId, best);
+        if (_hooks) _hooks->setPlayerScore(packId, modeId, best);
     } catch (const std::exception& error) {
         trace(std::string("GameStore: score report failed: ") + error.what());
     }

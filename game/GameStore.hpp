@@ -54,8 +54,6 @@ public:
     // A pack's crushed total is kept under this prefix and the pack id.
     static constexpr const char* COL_PREFIX = "col_";
     static constexpr std::array<const char*, 3> MODES{"easy", "medium", "hard"};
-    // The leaderboard of the total of all best scores.
-    static constexpr const char* TOP_LEADERBOARD = "top";
 
     explicit GameStore(Token);
     ~GameStore();

@@ -4,19 +4,15 @@
 
 namespace game {
 
-// What the player store reports to modules this build does not have yet: the
-// leaderboards (GameLeaderboards), the social network's player record (facebook.me,
-// whose record type the framework only declares) and the game-server save
-// (GameNatifications.save). Until those modules install an implementation with
-// GameStore::setHooks, the store reports nowhere and a server snapshot cannot be merged,
-// for want of a player id.
+// What the player store reports to modules this build does not have yet: the social
+// network's player record (facebook.me, whose record type the framework only declares)
+// and the game-server save (GameNatifications.save). Until those modules install an
+// implementation with GameStore::setHooks, the store reports nowhere and a server
+// snapshot cannot be merged, for want of a player id.
 class GameStoreHooks {
 public:
     virtual ~GameStoreHooks() = default;
 
-    // A new best score to the leaderboard of that id ("1:easy"), and a total to "top".
-    virtual void submit(const std::string& leaderboard, double score) = 0;
-    virtual void submitByID(const std::string& leaderboard, double score) = 0;
     // The logged-in player's id; nothing while the connection has no player record.
     virtual std::optional<std::string> playerId() const = 0;
     // Puts the best score of a pack and mode on the player record, when there is one.

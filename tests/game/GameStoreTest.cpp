@@ -3,8 +3,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,16 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/extensions/AmbrixGoogleGameServiceModule.hpp"
+#include "game/GameEngine.hpp"
 #include "game/GameStore.hpp"
 #include "game/GameStoreHooks.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/pyrel/TextField.hpp"
 #include "platform/store/LocalStore.hpp"
+#include "tests/framework/extensions/ScriptedExtensions.hpp"
 #include "tests/game/PlayWorld.hpp"
+#include "tests/support/DevicePlatform.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -31,10 +37,8 @@ const std::vector<std::string> STORE_SOUNDS{"AssetAddCrystals", "AssetMinusCryst
 json onDisk() { return platform::LocalStore(test::PlayWorld::APP_ID).get(GameStore::STORE_KEY).value_or(json()); }
 void storeOnDisk(const json& record) { platform::LocalStore(test::PlayWorld::APP_ID).set(GameStore::STORE_KEY, record); }
 
-// Leaderboards, player record and server save as the store reports to them.
+// Player record and server save as the store reports to them.
 struct ScriptedHooks : game::GameStoreHooks {
-    void submit(const std::string& board, double score) override { submitted.push_back(board + "=" + fmt(score)); }
-    void submitByID(const std::string& board, double score) override { submitted.push_back(board + "=" + fmt(score)); }
     std::optional<std::string> playerId() const override { return player; }
     void setPlayerScore(const std::string& pack, const std::string& mode, double score) override {
         onPlayer.push_back(pack + ":" + mode + "=" + fmt(score));
@@ -43,7 +47,6 @@ struct ScriptedHooks : game::GameStoreHooks {
     static std::string fmt(double score) { return std::to_string(static_cast<long long>(score)); }
 
     std::optional<std::string> player = "p1";
-    std::vector<std::string> submitted;
     std::vector<std::string> onPlayer;
     int saves = 0;
 };
@@ -180,18 +183,35 @@ TEST_F(GameStoreTest, WheelSpinsAreWholeNumbersAndAStoredTextReadsAsNone) {
 
 // ---- Scores --------------------------------------------------------------------------
 
+// The boards' game ids ("1:easy") behind the scores a signed-in Android player submitted.
+std::vector<std::string> submittedBoards(const test::ScriptedGameServices& services) {
+    std::map<std::string, std::string> gameIds;
+    for (const auto& [id, board] : game::GameEngine::instance().getGameStructure().scores()) gameIds[board->androidID()] = id;
+    std::vector<std::string> boards;
+    for (const std::string& call : services.calls) {
+        std::istringstream words(call);
+        std::string verb, androidId, score;
+        if (words >> verb >> androidId >> score && verb == "score") boards.push_back(gameIds[androidId] + "=" + score);
+    }
+    return boards;
+}
+
 TEST_F(GameStoreTest, OnlyAHigherScoreIsANewBestAndReachesTheLeaderboardsButThePlayerAlwaysGetsTheBest) {
+    test::playOn(test::Device::Android);
+    auto services = test::registerStandIn<test::ScriptedGameServices>();
+    ambrix::AmbrixGoogleGameServiceModule::instance().init();
+    services->signedIn = true;
     auto& opened = store();
     opened.changed(false);
     opened.setScore("1", "easy", 40);
     opened.setScore("2", "hard", 15);
-    EXPECT_EQ(hooks->submitted, (std::vector<std::string>{"1:easy=40", "top=40", "2:hard=15", "top=55"}));
-    hooks->submitted.clear();
+    EXPECT_EQ(submittedBoards(*services), (std::vector<std::string>{"1:easy=40", "top=40", "2:hard=15", "top=55"}));
+    services->calls.clear();
     hooks->onPlayer.clear();
 
     opened.setScore("1", "easy", 40);
     opened.setScore("1", "easy", 12);
-    EXPECT_TRUE(hooks->submitted.empty());
+    EXPECT_TRUE(submittedBoards(*services).empty());
     EXPECT_EQ(hooks->onPlayer, (std::vector<std::string>{"1:easy=40", "1:easy=40"}));
     EXPECT_EQ(opened.getScore("1", "easy"), 40);
     EXPECT_EQ(opened.getTotalScore(), 55);

@@ -28,7 +28,7 @@ bool ScriptedPortalApi::ini(const platform::PortalIniArguments& arguments) {
 
 bool ScriptedPortalApi::navigateTo(const std::string& linkId) {
     navigations.push_back(linkId);
-    return true;
+    return !refuseNavigation;
 }
 
 void ScriptedPortalApi::removeConstant(const std::string& className, const std::string& constant) {

@@ -28,6 +28,7 @@ public:
     void announceReady() { dispatchEventWith(EVENT_API_INITIALISED); }
 
     bool failIni = false;
+    bool refuseNavigation = false;  // navigateTo answers false
     std::vector<platform::PortalIniArguments> iniCalls;
     std::vector<std::string> navigations;
 
