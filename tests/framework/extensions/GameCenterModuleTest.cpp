@@ -15,7 +15,6 @@
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
-#include "tests/support/CaseName.hpp"
 #include "tests/support/HubStart.hpp"
 #include "tests/support/ManualClock.hpp"
 #include "tests/support/TraceCapture.hpp"
