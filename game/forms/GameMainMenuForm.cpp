@@ -7,6 +7,7 @@
 #include "framework/core/Preloader.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameEngine.hpp"
+#include "game/GameLeaderboards.hpp"
 #include "game/GameLifes.hpp"
 #include "game/GameMedals.hpp"
 #include "game/GameStore.hpp"
@@ -104,6 +105,10 @@ void GameMainMenuForm::formAction(const std::string& value) {
         core.goToForm(Names::SELECT_MODE);
     } else if (value == Names::SETTINGS_BTN) {
         core.goToForm(Names::SETTINGS);
+    } else if (value == Names::MEDALS_BTN) {
+        GameMedals::instance().show();
+    } else if (value == Names::TOPSCORE_BTN) {
+        GameLeaderboards::instance().showByID(GameLeaderboards::TOP_SCORE);
     } else if (value == Names::FARTUNE_BTN) {
         openWheel(false);
     } else if (value == Names::MOREGAMES_BTN) {

@@ -11,6 +11,7 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
+#include "framework/core/WebSettings.hpp"
 #include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
 #include "game/GameLifes.hpp"
@@ -26,6 +27,7 @@
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
 #include "tests/support/ManualClock.hpp"
+#include "tests/support/RecordingUrlOpener.hpp"
 
 namespace {
 
@@ -205,6 +207,20 @@ TEST_F(MainMenu, WheelAndSettingsButtons) {
     ASSERT_TRUE(params.has_value());
     ASSERT_EQ(params->size(), 1u);
     EXPECT_FALSE(std::any_cast<bool>((*params)[0]));
+}
+
+// On the desktop the medals button has no achievements view to open, and the top-score
+// button, with no game service, falls back to the portal's score page: its home page
+// when no portal answers.
+TEST_F(MainMenu, MedalsAndTopScoreButtonsReachTheGameServicesRoad) {
+    auto& urls = test::installRecordingUrlOpener();
+    auto built = buildMenu();
+    ASSERT_NE(built, nullptr);
+    built->getFormButtonByName(Names::MEDALS_BTN)->dispatchEventWith(pyrel::Button::TRIGGERED);
+    EXPECT_TRUE(urls.opened.empty());
+    built->getFormButtonByName(Names::TOPSCORE_BTN)->dispatchEventWith(pyrel::Button::TRIGGERED);
+    EXPECT_EQ(urls.opened, std::vector<std::string>{ambrix::WebSettings::PORTAL_HOME_PAGE});
+    EXPECT_EQ(menu(), built);
 }
 
 // The counters show the store and the lives at the build and follow later changes.
