@@ -6,9 +6,9 @@
 
 namespace game {
 
-void playGameSound(const std::string& soundClass) {
+void playGameSound(const std::string& soundClass, const std::string& channel) {
     auto media = ambrix::AmbrixGameFrameworkDepositaryManager::instance().getMedia(GameMediaDepositary::NAME, soundClass);
-    ambrix::AmbrixGameFrameworkSound::instance().play(media);
+    ambrix::AmbrixGameFrameworkSound::instance().play(media, channel);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/gates/GameGate.hpp"
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "game/GameSounds.hpp"
 #include "game/gates/GatePieces.hpp"
 #include "platform/tween/Tweener.hpp"
 
@@ -24,7 +25,7 @@ void GameGate::engine() {
     _panel = gates::makePanel(TEXTURE);
     _panel->setPosition(0, -ambrix::AmbrixGameFramework::instance().resolution().height);
     addChild(_panel);
-    gates::playOn(gates::SOUND_CLOSE, CHANNEL);
+    playGameSound(gates::SOUND_CLOSE, CHANNEL);
     tween::Tweener::instance().to(_panel, {panelY(*_panel, 0)},
                                   tween::Options::frames(gates::framesAt60(kFallFrames))
                                       .ease("easeOutSine")
@@ -35,7 +36,7 @@ void GameGate::arrived() { gates::afterFrames(gates::framesAt60(kCoveredFrames),
 
 void GameGate::covered() {
     close();
-    gates::playOn(gates::SOUND_OPEN, CHANNEL);
+    playGameSound(gates::SOUND_OPEN, CHANNEL);
     tween::Tweener::instance().to(_panel, {panelY(*_panel, _panel->height() + kLeaveMargin)},
                                   tween::Options::frames(gates::framesAt60(kLeaveFrames))
                                       .ease("easeInBack")

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/GameSounds.hpp"
 #include "game/gates/GatePieces.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/tween/Tweener.hpp"
@@ -60,7 +61,7 @@ void GameGateTwoParts::engine() {
     axis.place(*_second, 2 * _meeting, kStretched);
     addChild(_first);
     addChild(_second);
-    gates::playOn(gates::SOUND_OPEN, _motion.openChannel);
+    playGameSound(gates::SOUND_OPEN, _motion.openChannel);
 
     auto& tweener = tween::Tweener::instance();
     const std::uint32_t setOff = gates::framesAt60(_motion.setOffFrames);
@@ -78,7 +79,7 @@ void GameGateTwoParts::settled() {
 
 void GameGateTwoParts::covered() {
     close();
-    gates::playOn(gates::SOUND_CLOSE, _motion.closeChannel);
+    playGameSound(gates::SOUND_CLOSE, _motion.closeChannel);
     const auto& axis = propertiesOf(_motion.axis);
     auto& tweener = tween::Tweener::instance();
     tweener.to(_first, {axis.positionTo(*_first, 0), axis.scaleTo(*_first, kParted)}, moving(kPartFrames, "easeInOutQuint"));

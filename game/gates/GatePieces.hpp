@@ -17,9 +17,6 @@ inline constexpr const char* SOUND_OPEN = "AssetGateOpen";
 // course and the screens still change behind it.
 std::shared_ptr<pyrel::Image> makePanel(const std::string& textureName);
 
-// Plays a sound of the media store on a named channel of the sound player; a channel still
-// sounding keeps its sound and this one is not started.
-void playOn(const std::string& soundClass, const std::string& channel);
 
 // A count of frames written for 60 per second, at the stage's rate.
 std::uint32_t framesAt60(double frames);
