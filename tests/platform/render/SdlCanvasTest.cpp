@@ -248,55 +248,37 @@ TEST(SdlCanvasTest, CanvasOutlivesItsImages) {
     EXPECT_TRUE(near(drawnColour(*canvas, last), kBlue));
 }
 
-TEST(SdlCanvasTest, OpaqueDrawsAreCopiedAndOthersBlended) {
-    // A texel promised opaque but half transparent shows which way it went: a copy keeps
-    // its alpha, a blend mixes it with the navy below.
+// A texel promised opaque but half transparent over navy shows which way each draw went:
+// a copy keeps its alpha, a blend mixes it with the navy below, and an added draw keeps
+// the navy and gains red by the alpha, on the copy path and the geometry path alike.
+TEST(SdlCanvasTest, OpaqueDrawsAreCopiedOthersBlendedAndAddedOnesBrighten) {
+    using platform::BlendMode;
     const Rgba halfRed{255, 0, 0, 128};
+    const Matrix filled = Matrix::scaling(8, 8);
+    const Matrix turned = Matrix::rotation(0.1).concat(filled);
     struct Case {
         const char* what;
+        BlendMode blend;
         bool opaque;
         double alpha;
         Matrix placed;
         Rgba seen;
     };
     const Case cases[] = {
-        {"opaque at full alpha: copied", true, 1, Matrix::scaling(8, 8), halfRed},
-        {"not promised opaque: blended", false, 1, Matrix::scaling(8, 8), {128, 0, 64, 255}},
-        {"opaque at half alpha: blended", true, 0.5, Matrix::scaling(8, 8), {64, 0, 96, 255}},
-        {"opaque but turned: blended", true, 1, Matrix::rotation(0.1).concat(Matrix::scaling(8, 8)), {128, 0, 64, 255}},
+        {"opaque at full alpha: copied", BlendMode::Normal, true, 1, filled, halfRed},
+        {"not promised opaque: blended", BlendMode::Normal, false, 1, filled, {128, 0, 64, 255}},
+        {"opaque at half alpha: blended", BlendMode::Normal, true, 0.5, filled, {64, 0, 96, 255}},
+        {"opaque but turned: blended", BlendMode::Normal, true, 1, turned, {128, 0, 64, 255}},
+        {"added copy", BlendMode::Add, false, 1, filled, {128, 0, 128, 255}},
+        {"added copy promised opaque", BlendMode::Add, true, 1, filled, {128, 0, 128, 255}},
+        {"added copy at half alpha", BlendMode::Add, false, 0.5, filled, {64, 0, 128, 255}},
+        {"added geometry", BlendMode::Add, false, 1, turned, {128, 0, 128, 255}},
     };
     GpuImage texel(bitmapOf(1, 1, {halfRed}));
     for (const Case& c : cases) {
         auto canvas = SdlCanvas::headless(8, 8);
         canvas->begin(0x000080);
-        canvas->drawImage(texel, whole(texel), 1, 1, c.placed, c.alpha, false, 0xFFFFFF, c.opaque);
-        canvas->finish();
-        EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 3, 3), c.seen)) << c.what;
-    }
-}
-
-TEST(SdlCanvasTest, AddedDrawsBrightenWhatIsBelowOnEveryPath) {
-    // Half-transparent red added over navy: the navy stays and gains red by the alpha.
-    const Rgba halfRed{255, 0, 0, 128};
-    struct Case {
-        const char* what;
-        bool opaque;
-        double alpha;
-        Matrix placed;
-        Rgba seen;
-    };
-    const Case cases[] = {
-        {"a copy", false, 1, Matrix::scaling(8, 8), {128, 0, 128, 255}},
-        {"a copy promised opaque", true, 1, Matrix::scaling(8, 8), {128, 0, 128, 255}},
-        {"a copy at half alpha", false, 0.5, Matrix::scaling(8, 8), {64, 0, 128, 255}},
-        {"geometry", false, 1, Matrix::rotation(0.1).concat(Matrix::scaling(8, 8)), {128, 0, 128, 255}},
-    };
-    GpuImage texel(bitmapOf(1, 1, {halfRed}));
-    for (const Case& c : cases) {
-        auto canvas = SdlCanvas::headless(8, 8);
-        canvas->begin(0x000080);
-        canvas->drawImage(texel, whole(texel), 1, 1, c.placed, c.alpha, false, 0xFFFFFF, c.opaque,
-                          platform::BlendMode::Add);
+        canvas->drawImage(texel, whole(texel), 1, 1, c.placed, c.alpha, false, 0xFFFFFF, c.opaque, c.blend);
         canvas->finish();
         EXPECT_TRUE(near(pixelAt(*canvas->readPixels(), 3, 3), c.seen)) << c.what;
     }
