@@ -7,6 +7,7 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AuthoredFrames.hpp"
 #include "platform/loop/Runtime.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/tween/Tweener.hpp"
 
 namespace ambrix {
@@ -77,15 +78,13 @@ void AmbrixGameFrameworkEffectConfetti::launch(std::uint32_t index) {
     const double offset = 10 * draw();
     auto flutter = std::make_shared<Flutter>(Flutter{color, spin, speed, offset});
 
-    using pyrel::DisplayObject;
     auto& tweener = tween::Tweener::instance();
     const std::uint32_t frames = getNewFrames(PIECE_FRAMES), delay = getNewFrames(index);
     std::weak_ptr<pyrel::Quad> weak = piece;
-    tweener.to(piece, {tween::property<DisplayObject>(*piece, &DisplayObject::alpha, &DisplayObject::setAlpha, 0)},
+    tweener.to(piece, {pyrel::tracks::alpha(*piece, 0)},
                tween::Options::frames(frames).delay(delay).ease("easeInQuart"));
     tweener.to(piece,
-               {tween::property<DisplayObject>(*piece, &DisplayObject::x, &DisplayObject::setX, endX),
-                tween::property<DisplayObject>(*piece, &DisplayObject::y, &DisplayObject::setY, endY)},
+               {pyrel::tracks::x(*piece, endX), pyrel::tracks::y(*piece, endY)},
                tween::Options::frames(frames)
                    .delay(delay)
                    .ease("easeInQuad")

@@ -6,6 +6,7 @@
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
 namespace ambrix {
@@ -19,16 +20,6 @@ constexpr const char* POPUP_DIM_EASE = "easeOutSine";
 constexpr const char* POPUP_GROW_EASE = "easeOutBack";
 constexpr const char* POPUP_CLOSE_EASE = "easeInOutBack";
 constexpr double POPUP_CLOSED_SCALE = 0.5;
-
-tween::Track alphaOf(pyrel::DisplayObject& object, double end) {
-    return tween::property(object, &pyrel::DisplayObject::alpha, &pyrel::DisplayObject::setAlpha, end);
-}
-tween::Track scaleXOf(pyrel::DisplayObject& object, double end) {
-    return tween::property(object, &pyrel::DisplayObject::scaleX, &pyrel::DisplayObject::setScaleX, end);
-}
-tween::Track scaleYOf(pyrel::DisplayObject& object, double end) {
-    return tween::property(object, &pyrel::DisplayObject::scaleY, &pyrel::DisplayObject::setScaleY, end);
-}
 
 // A point of the native stage (window pixels) in design units, through the renderer's
 // viewport; nothing while the viewport has no size.
@@ -142,10 +133,10 @@ void AmbrixGameFrameworkAbstractForm::present() {
         tweener.killTweensOf(this);
         // Only the first popup dims what lies under it; popups over popups stay clear.
         if (AmbrixGameFrameworkFormManager::instance().popupsAmount() <= 1) {
-            tweener.to(_popupBackground, {alphaOf(*_popupBackground, _structure->popup_bg_alpha())},
+            tweener.to(_popupBackground, {pyrel::tracks::alpha(*_popupBackground, _structure->popup_bg_alpha())},
                        tween::Options::frames(POPUP_GROW_FRAMES).delay(POPUP_DIM_DELAY).ease(POPUP_DIM_EASE));
         }
-        tweener.to(self, {scaleXOf(*this, 1), scaleYOf(*this, 1)},
+        tweener.to(self, {pyrel::tracks::scaleX(*this, 1), pyrel::tracks::scaleY(*this, 1)},
                    tween::Options::frames(POPUP_GROW_FRAMES).ease(POPUP_GROW_EASE));
     }
     if (auto layer = _formLayer.lock()) layer->addChild(self);
@@ -201,14 +192,14 @@ void AmbrixGameFrameworkAbstractForm::close(std::any value) {
     tweener.killTweensOf(_popupBackground.get());
     tweener.killTweensOf(this);
     const auto self = shared_from_this();
-    tweener.to(_popupBackground, {alphaOf(*_popupBackground, 0)},
+    tweener.to(_popupBackground, {pyrel::tracks::alpha(*_popupBackground, 0)},
                tween::Options::frames(POPUP_CLOSE_FADE_FRAMES).ease(POPUP_CLOSE_EASE));
-    tweener.to(self, {alphaOf(*this, 0)},
+    tweener.to(self, {pyrel::tracks::alpha(*this, 0)},
                tween::Options::frames(POPUP_CLOSE_FADE_FRAMES).delay(POPUP_CLOSE_FADE_DELAY).ease(POPUP_CLOSE_EASE));
     // Lands even when every tween is removed at once, so the touch-blocking background
     // never stays behind and the popup count comes back down.
     std::weak_ptr<AmbrixGameFrameworkAbstractForm> weak = weakForm();
-    tweener.to(self, {scaleXOf(*this, POPUP_CLOSED_SCALE), scaleYOf(*this, POPUP_CLOSED_SCALE)},
+    tweener.to(self, {pyrel::tracks::scaleX(*this, POPUP_CLOSED_SCALE), pyrel::tracks::scaleY(*this, POPUP_CLOSED_SCALE)},
                tween::Options::frames(POPUP_GROW_FRAMES)
                    .ease(POPUP_CLOSE_EASE)
                    .completeOnRemoveAll()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
 namespace ambrix {
@@ -46,9 +47,8 @@ void AmbrixBusySprite::build(std::shared_ptr<pyrel::DisplayObjectContainer> host
 }
 
 tween::TweenHandle AmbrixBusySprite::fadeIn(const std::shared_ptr<pyrel::DisplayObject>& target, double alpha) {
-    using pyrel::DisplayObject;
     return tween::Tweener::instance().to(
-        target, {tween::property<DisplayObject>(*target, &DisplayObject::alpha, &DisplayObject::setAlpha, alpha)},
+        target, {pyrel::tracks::alpha(*target, alpha)},
         tween::Options::frames(FADE_FRAMES).delay(FADE_DELAY_FRAMES));
 }
 

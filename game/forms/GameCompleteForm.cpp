@@ -22,6 +22,7 @@
 #include "game/forms/ResultMedals.hpp"
 #include "game/forms/ResultSocial.hpp"
 #include "platform/pyrel/Button.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/MovieClip.hpp"
 #include "platform/pyrel/Renderer.hpp"
@@ -93,15 +94,6 @@ void hide(const std::shared_ptr<pyrel::DisplayObject>& element) {
     element->setTouchable(false);
 }
 
-tween::Track scaleXTo(pyrel::DisplayObject& target, double end) {
-    return tween::property(target, &pyrel::DisplayObject::scaleX, &pyrel::DisplayObject::setScaleX, end);
-}
-tween::Track scaleYTo(pyrel::DisplayObject& target, double end) {
-    return tween::property(target, &pyrel::DisplayObject::scaleY, &pyrel::DisplayObject::setScaleY, end);
-}
-tween::Track alphaTo(pyrel::DisplayObject& target, double end) {
-    return tween::property(target, &pyrel::DisplayObject::alpha, &pyrel::DisplayObject::setAlpha, end);
-}
 
 }  // namespace
 
@@ -208,12 +200,12 @@ void GameCompleteForm::pulse() {
     if (!button) return;
     auto& engine = GameEngine::instance();
     auto& tweener = tween::Tweener::instance();
-    tweener.to(button, {scaleXTo(*button, 0.7), scaleYTo(*button, 0.6)},
+    tweener.to(button, {pyrel::tracks::scaleX(*button, 0.7), pyrel::tracks::scaleY(*button, 0.6)},
                tween::Options::frames(engine.getNewFrames(PULSE_SQUEEZE_FRAMES)).ease("easeOutSine"));
     const std::uint32_t release = engine.getNewFrames(PULSE_RELEASE_DELAY);
-    tweener.to(button, {alphaTo(*button, 1), scaleYTo(*button, 1)},
+    tweener.to(button, {pyrel::tracks::alpha(*button, 1), pyrel::tracks::scaleY(*button, 1)},
                tween::Options::frames(engine.getNewFrames(PULSE_RELEASE_Y_FRAMES)).delay(release).ease("easeOutElastic"));
-    tweener.to(button, {scaleXTo(*button, 1)},
+    tweener.to(button, {pyrel::tracks::scaleX(*button, 1)},
                tween::Options::frames(engine.getNewFrames(PULSE_RELEASE_X_FRAMES)).delay(release).ease("easeOutElastic"));
     std::weak_ptr<GameCompleteForm> weak = std::static_pointer_cast<GameCompleteForm>(shared_from_this());
     ambrix::AmbrixGameFramework::instance().delay(

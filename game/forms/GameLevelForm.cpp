@@ -13,6 +13,7 @@
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/MovieClip.hpp"
 #include "platform/pyrel/TextField.hpp"
 #include "platform/tween/Tweener.hpp"
@@ -132,7 +133,7 @@ void GameLevelForm::handlerFirstStep() {
     if (!help) return;
     std::weak_ptr<pyrel::MovieClip> weakHelp = help;
     tween::Tweener::instance().to(
-        help, {tween::property<pyrel::DisplayObject>(*help, &pyrel::DisplayObject::alpha, &pyrel::DisplayObject::setAlpha, 0)},
+        help, {pyrel::tracks::alpha(*help, 0)},
         tween::Options::frames(HINT_FADE_FRAMES).onComplete([weakHelp] {
             if (auto clip = weakHelp.lock()) clip->removeFromParent(true);
         }));

@@ -3,6 +3,7 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "game/GameSounds.hpp"
 #include "game/gates/GatePieces.hpp"
+#include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/tween/Tweener.hpp"
 
 namespace game {
@@ -15,10 +16,6 @@ constexpr double kLeaveFrames = 25;
 // How far below its own height the panel ends, so that no edge of it is left in sight.
 constexpr double kLeaveMargin = 60;
 
-tween::Track panelY(pyrel::DisplayObject& panel, double end) {
-    return tween::property(panel, &pyrel::DisplayObject::y, &pyrel::DisplayObject::setY, end);
-}
-
 }  // namespace
 
 void GameGate::engine() {
@@ -26,7 +23,7 @@ void GameGate::engine() {
     _panel->setPosition(0, -ambrix::AmbrixGameFramework::instance().resolution().height);
     addChild(_panel);
     playGameSound(gates::SOUND_CLOSE, CHANNEL);
-    tween::Tweener::instance().to(_panel, {panelY(*_panel, 0)},
+    tween::Tweener::instance().to(_panel, {pyrel::tracks::y(*_panel, 0)},
                                   tween::Options::frames(gates::framesAt60(kFallFrames))
                                       .ease("easeOutSine")
                                       .onComplete(gates::whileAlive(*this, &GameGate::arrived)));
@@ -37,7 +34,7 @@ void GameGate::arrived() { gates::afterFrames(gates::framesAt60(kCoveredFrames),
 void GameGate::covered() {
     close();
     playGameSound(gates::SOUND_OPEN, CHANNEL);
-    tween::Tweener::instance().to(_panel, {panelY(*_panel, _panel->height() + kLeaveMargin)},
+    tween::Tweener::instance().to(_panel, {pyrel::tracks::y(*_panel, _panel->height() + kLeaveMargin)},
                                   tween::Options::frames(gates::framesAt60(kLeaveFrames))
                                       .ease("easeInBack")
                                       .onComplete(gates::whileAlive(*this, &GameGate::uncovered)));
