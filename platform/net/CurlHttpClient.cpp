@@ -9,10 +9,13 @@ namespace platform {
 
 struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
     std::string body;
     std::size_t limit = 0;
     bool tooLarge = false;
-    Callback done;
+    ResponseCallback done;
+
+    ~Transfer() { curl_slist_free_all(headers); }
 };
 
 namespace {
@@ -55,25 +58,36 @@ CurlHttpClient::~CurlHttpClient() {
 
 // Every outcome reaches the caller on a later turn of the queue, and only while this
 // client lives.
-void CurlHttpClient::deliver(Callback done, std::optional<std::string> body) {
+void CurlHttpClient::deliver(ResponseCallback done, HttpResponse response) {
     if (!done) return;
     std::weak_ptr<bool> alive = _alive;
-    _runtime.tasks().post([alive, callback = std::move(done), body = std::move(body)]() mutable {
-        if (!alive.expired()) callback(std::move(body));
+    _runtime.tasks().post([alive, callback = std::move(done), response = std::move(response)]() mutable {
+        if (!alive.expired()) callback(std::move(response));
     });
 }
 
 void CurlHttpClient::get(const std::string& url, Callback done) {
-    CURL* easy = isWebAddress(url) && _multi != nullptr ? curl_easy_init() : nullptr;
+    ResponseCallback toBody;
+    if (done) {
+        toBody = [done = std::move(done)](HttpResponse response) {
+            done(response.succeeded() ? std::optional<std::string>(std::move(response.body)) : std::nullopt);
+        };
+    }
+    send(HttpRequest{HttpMethod::Get, url, {}, {}, {}}, std::move(toBody));
+}
+
+void CurlHttpClient::send(HttpRequest request, ResponseCallback done) {
+    CURL* easy = isWebAddress(request.url) && _multi != nullptr ? curl_easy_init() : nullptr;
     if (easy == nullptr) {
-        deliver(std::move(done), std::nullopt);
+        deliver(std::move(done), HttpResponse{});
         return;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     transfer->limit = _limits.maxBodyBytes;
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    long totalTimeoutMs = request.timeout.count() > 0 ? static_cast<long>(request.timeout.count()) : _limits.totalTimeoutMs;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -81,14 +95,24 @@ void CurlHttpClient::get(const std::string& url, Callback done) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, _limits.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, _limits.totalTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        // Without a body there is nothing to describe; curl would otherwise claim a form.
+        std::string type = "Content-Type:";
+        if (!request.body.empty() && !request.contentType.empty()) type += " " + request.contentType;
+        transfer->headers = curl_slist_append(nullptr, type.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    }
     if (curl_multi_add_handle(static_cast<CURLM*>(_multi), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        deliver(std::move(transfer->done), std::nullopt);
+        deliver(std::move(transfer->done), HttpResponse{});
         return;
     }
     _transfers.emplace(easy, std::move(transfer));
@@ -101,22 +125,23 @@ void CurlHttpClient::poll() {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(_multi), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
-        long status = 0;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-        finish(message->easy_handle, message->data.result == CURLE_OK && status >= 200 && status < 300);
+        finish(message->easy_handle, message->data.result == CURLE_OK);
     }
 }
 
-void CurlHttpClient::finish(void* easy, bool ok) {
+void CurlHttpClient::finish(void* easy, bool transferred) {
     auto found = _transfers.find(easy);
     if (found == _transfers.end()) return;
     std::unique_ptr<Transfer> transfer = std::move(found->second);
     _transfers.erase(found);
+    HttpResponse response;
+    if (transferred && !transfer->tooLarge) {
+        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
+        response.body = std::move(transfer->body);
+    }
     curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
     curl_easy_cleanup(transfer->easy);
-    std::optional<std::string> body;
-    if (ok && !transfer->tooLarge) body = std::move(transfer->body);
-    deliver(std::move(transfer->done), std::move(body));
+    deliver(std::move(transfer->done), std::move(response));
 }
 
 }  // namespace platform

@@ -15,9 +15,10 @@ struct HttpLimits {
 };
 
 // HTTP(S) through libcurl's multi interface, polled once per pass of the loop. Only http
-// and https are fetched, certificates are checked, connect and total time-outs apply, and
-// only a 2xx status is an answer; every other outcome calls back with nothing. Callbacks
-// come through the task queue, never inside get(), and none comes once the client is gone.
+// and https are fetched, certificates are checked, connect and total time-outs apply (a
+// request may set its own total), and an answer over the size limit counts as none.
+// Callbacks come through the task queue, never inside get() or send(), and none comes
+// once the client is gone.
 class CurlHttpClient final : public HttpClient {
 public:
     struct Transfer;
@@ -26,12 +27,13 @@ public:
     ~CurlHttpClient() override;
 
     void get(const std::string& url, Callback done) override;
+    void send(HttpRequest request, ResponseCallback done) override;
     void poll();
     std::size_t running() const { return _transfers.size(); }
 
 private:
-    void finish(void* easy, bool ok);
-    void deliver(Callback done, std::optional<std::string> body);
+    void finish(void* easy, bool transferred);
+    void deliver(ResponseCallback done, HttpResponse response);
 
     Runtime& _runtime;
     HttpLimits _limits;

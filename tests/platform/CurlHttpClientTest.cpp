@@ -6,33 +6,21 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/loop/Runtime.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "tests/support/LoopbackServer.hpp"
+#include "tests/support/PumpLoop.hpp"
 
 using namespace std::chrono_literals;
 using platform::CurlHttpClient;
 using platform::HttpLimits;
 using platform::Runtime;
+using test::pumpFor;
+using test::pumpUntil;
 
 namespace {
-
-// Pumps the loop until `done` holds or the deadline passes.
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 2500ms) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Runtime::instance().runPass();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// Pumps for a while, for checks that something does not happen.
-void pumpFor(std::chrono::milliseconds span) {
-    pumpUntil([] { return false; }, span);
-}
 
 struct Answer {
     bool arrived = false;
@@ -209,4 +197,60 @@ TEST_F(CurlHttpClientTest, ClientMayBeDestroyedFromInsideACallback) {
     }
     pumpFor(20ms);
     EXPECT_EQ(calls, 1);
+}
+
+// send() hands every answer over with its status, whatever the status; no answer is 0.
+TEST_F(CurlHttpClientTest, SendReportsEachStatusWithItsBody) {
+    struct SendCase {
+        const char* name;
+        platform::HttpMethod method;
+        std::string url;
+        std::chrono::milliseconds timeout;
+        long status;
+        std::string body;
+    };
+    ASSERT_GT(refusing.port(), 0);
+    const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(refusing.port()) + "/ok";
+    const SendCase cases[] = {
+        {"GET 200", platform::HttpMethod::Get, server.url("/ok"), 0ms, 200, "hello"},
+        {"GET 404 keeps its body", platform::HttpMethod::Get, server.url("/missing"), 0ms, 404, "not here"},
+        {"POST 500", platform::HttpMethod::Post, server.url("/broken"), 0ms, 500, "oops"},
+        {"refused", platform::HttpMethod::Post, refusedUrl, 0ms, 0, ""},
+        {"slower than the request's own time-out", platform::HttpMethod::Get, server.url("/slow"), 150ms, 0, ""},
+        {"not a web address", platform::HttpMethod::Post, "file:///etc/passwd", 0ms, 0, ""},
+    };
+    CurlHttpClient client(Runtime::instance());
+    for (const SendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<platform::HttpResponse> answers;
+        client.send({c.method, c.url, {}, {}, c.timeout}, [&](platform::HttpResponse got) { answers.push_back(got); });
+        EXPECT_TRUE(answers.empty());
+        ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+        pumpFor(5ms);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].status, c.status);
+        EXPECT_EQ(answers[0].body, c.body);
+    }
+}
+
+// A POST carries its body and type as given; one without a body claims no type.
+TEST_F(CurlHttpClientTest, PostCarriesItsBodyAndType) {
+    CurlHttpClient client(Runtime::instance());
+    int answered = 0;
+    auto count = [&](platform::HttpResponse) { ++answered; };
+    client.send({platform::HttpMethod::Post, server.url("/ok"), "a=1&b=x%20y", "application/x-www-form-urlencoded", {}},
+                count);
+    ASSERT_TRUE(pumpUntil([&] { return answered == 1; }));
+    client.send({platform::HttpMethod::Post, server.url("/ok"), {}, "application/x-www-form-urlencoded", {}}, count);
+    ASSERT_TRUE(pumpUntil([&] { return answered == 2; }));
+
+    auto received = server.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].body, "a=1&b=x%20y");
+    EXPECT_EQ(received[0].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(received[0].fields, (std::multimap<std::string, std::string>{{"a", "1"}, {"b", "x y"}}));
+    EXPECT_EQ(received[1].method, "POST");
+    EXPECT_EQ(received[1].body, "");
+    EXPECT_EQ(received[1].contentType, "");
 }

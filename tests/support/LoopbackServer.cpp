@@ -33,10 +33,13 @@ struct LoopbackServer::Impl {
     std::map<std::string, Route> routes;
     std::map<std::string, std::size_t> hits;
     std::size_t requests = 0;
+    std::vector<Received> received;
 
     void answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         ++hits[request.path];
+        received.push_back({request.method, request.target, request.path, request.get_header_value("Content-Type"),
+                            request.body, {request.params.begin(), request.params.end()}});
         auto found = routes.find(request.path);
         if (found == routes.end()) {
             response.status = 404;
@@ -66,9 +69,11 @@ LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
         ++impl.requests;
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    impl.server.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
+    auto answer = [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.answer(request, response);
-    });
+    };
+    impl.server.Get(".*", answer);
+    impl.server.Post(".*", answer);
     impl.port = impl.server.bind_to_any_port(kLoopback);
     if (impl.port <= 0) return;
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
@@ -108,6 +113,11 @@ std::size_t LoopbackServer::hits(const std::string& path) const {
 std::size_t LoopbackServer::requests() const {
     std::lock_guard lock(_impl->mutex);
     return _impl->requests;
+}
+
+std::vector<LoopbackServer::Received> LoopbackServer::received() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->received;
 }
 
 std::string LoopbackServer::url(const std::string& path) const {

@@ -32,12 +32,25 @@ void ScriptedHttpClient::release() {
     for (auto& [url, done] : held) respond(url, std::move(done));
 }
 
-void ScriptedHttpClient::respond(const std::string& url, Callback done) {
+void ScriptedHttpClient::send(platform::HttpRequest request, ResponseCallback done) {
+    platform::HttpResponse response;
+    if (auto body = scripted(request.url)) response = {200, std::move(*body)};
+    _sent.push_back(std::move(request));
+    platform::Runtime::instance().tasks().post([done = std::move(done), response = std::move(response)] {
+        if (done) done(response);
+    });
+}
+
+std::optional<std::string> ScriptedHttpClient::scripted(const std::string& url) const {
     std::optional<std::string> body;
-    for (const auto& [prefix, scripted] : _script) {
-        if (url.rfind(prefix, 0) == 0) body = scripted;
+    for (const auto& [prefix, answer] : _script) {
+        if (url.rfind(prefix, 0) == 0) body = answer;
     }
-    platform::Runtime::instance().tasks().post([done = std::move(done), body = std::move(body)] { done(body); });
+    return body;
+}
+
+void ScriptedHttpClient::respond(const std::string& url, Callback done) {
+    platform::Runtime::instance().tasks().post([done = std::move(done), body = scripted(url)] { done(body); });
 }
 
 ScriptedHttpClient& installScriptedHttp() {
