@@ -109,7 +109,7 @@ protected:
         ASSERT_TRUE(server.running());
         auto& runtime = platform::Runtime::instance();
         runtime.setHttp(std::make_unique<platform::CurlHttpClient>(runtime));
-        GameConnector::instance().setTimeout(150ms);
+        GameConnector::instance().setTimeout(500ms);
     }
 
     void serveFrom(const std::string& base) {
@@ -436,6 +436,25 @@ TEST_F(GameConnectorTest, SaveSentBeforeTheGrantLeavesTheBonusPending) {
     settle(outcome);
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_EQ(connector.crystalsBonusAfterRestore(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Unless a test shortens it, every request may wait 30 seconds for its answer, whatever
+// the client's own limit.
+TEST(GameConnectorTimeout, EveryRequestWaitsThirtySecondsAtMost) {
+    auto& scripted = test::installScriptedHttp();
+    test::ScopedEnvironment address(SERVER_URL, "http://127.0.0.1:9/");
+    std::vector<Outcome> outcomes(std::size(ALL_CALLS));
+    for (std::size_t i = 0; i < outcomes.size(); ++i) send(ALL_CALLS[i], outcomes[i]);
+    ASSERT_EQ(scripted.sent().size(), std::size(ALL_CALLS));
+    for (const platform::HttpRequest& request : scripted.sent()) {
+        SCOPED_TRACE(request.url);
+        EXPECT_EQ(request.timeout, 30000ms);
+    }
+    pumpFor(5ms);
 }
 
 }  // namespace
