@@ -69,8 +69,7 @@ void GameConnector::save(const std::string& appId, const std::optional<std::stri
                          ErrorHandler onError) {
     if (!knowsPlayer(user, onError)) return;
     Params params = getPlayerParams(appId, accessToken, user);
-    platform::FormFields fields{{F_DATA, platform::store_text::write(data)}};
-    for (auto& field : fieldsOf(params, {P_OS})) fields.push_back(std::move(field));
+    platform::FormFields fields{{F_DATA, platform::store_text::write(data)}, {P_OS, params.at(P_OS)}};
     // The login adds its crystals to the record and saves it in the same turn, just before
     // the bonus is noted; so a save sent in that turn or later carries them, and one sent
     // earlier does not.
@@ -96,9 +95,11 @@ void GameConnector::activateNatififivation(const std::string& appId, const std::
                                            const std::string& title, const std::string& message, std::int64_t delayMs,
                                            SuccessHandler onSuccess, ErrorHandler onError) {
     Params params = getPlayerParams(appId);
-    platform::FormFields fields{{F_DEVICE_ID, deviceId}};
-    for (auto& field : fieldsOf(params, {P_OS})) fields.push_back(std::move(field));
-    fields.insert(fields.end(), {{F_TITLE, title}, {F_MESSAGE, message}, {F_DELAY, std::to_string(delayMs)}});
+    platform::FormFields fields{{F_DEVICE_ID, deviceId},
+                                {P_OS, params.at(P_OS)},
+                                {F_TITLE, title},
+                                {F_MESSAGE, message},
+                                {F_DELAY, std::to_string(delayMs)}};
     request(platform::HttpMethod::Post, prepareRequest(ACTIVATE_NATIFICATION, params), fields, std::move(onSuccess),
             std::move(onError));
 }
