@@ -3,23 +3,32 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "framework/extensions/FacebookFriendsLoads.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "platform/core/Singletons.hpp"
 
+namespace platform {
+class PageBridge;
+}
+
 namespace ambrix {
 
-class FacebookPageExtension;
-
-// The Facebook connection of the web edition, over the host page's script. The page keeps
-// the login, so the player always counts as logged in and there is never a token. init()
-// looks the page's Facebook functions up; without them the failure goes to the debug
-// output and the connection stays unsupported: no record, no friends, no events, and
-// invitations, shares and purchases give false (their handlers are kept for the page's
-// later answer). Talking to a found page joins with the web connection's own work, so
-// until then the page is held but not asked.
+// The Facebook connection of the web edition, over the host page's script bridge: the
+// page does the Facebook work, answers named functions at once and reports invitations
+// and purchases later through the callbacks "_invite" and "_purchase". The page keeps the
+// login, so the player always counts as logged in and there is never a token. Without a
+// bridge, or on a page that does not answer "isSupport" with true, every request takes
+// its failure road at once. A page answer is outside input: an invitation or purchase
+// outcome reaches only the request still waiting for it, and only once, so a replayed
+// callback grants nothing.
 class AmbrixFaceBookWeb : public IAmbrixFaceBookInterface, public platform::Singleton<AmbrixFaceBookWeb> {
 public:
     static constexpr const char* INIT_ERROR = "Facebook init";
+    static constexpr const char* SUPPORT_ERROR = "Facebook init error";
+    static constexpr const char* INVITE_CALLBACK = "_invite";
+    static constexpr const char* PURCHASE_CALLBACK = "_purchase";
 
     explicit AmbrixFaceBookWeb(Token);
     ~AmbrixFaceBookWeb() override;
@@ -30,26 +39,48 @@ public:
     std::shared_ptr<AmbrixFaceBookUser> me() const override { return _player; }
     std::optional<std::string> token() const override { return std::nullopt; }
     std::optional<std::string> appID() const override { return _applicationID; }
-    std::shared_ptr<FriendList> friendsWhoPlayToo() const override { return _friendsWhoPlayTooArr; }
-    void getFriendsInfo(const std::string& path, FriendListHandler onList, ErrorHandler onError,
-                        bool firstPage) override;
-    bool invite(const std::string& appLink, const std::string& previewImage, StatusHandler handler) override;
+    std::shared_ptr<FriendList> friendsWhoPlayToo() const override { return _friends.list(); }
+    // Always the page's whole list; the path is not used.
+    void getFriendsInfo(const std::string& path = "", FriendListHandler onList = nullptr, ErrorHandler onError = nullptr,
+                        bool firstPage = true) override;
+    // Always false: the outcome comes later through "_invite".
+    bool invite(const std::string& appLink, const std::string& previewImage, StatusHandler handler = nullptr) override;
+    // Hands the page the link alone; always false.
     bool share(const std::string& link, const std::string& image, const std::string& title,
-               const std::string& description, StatusHandler handler) override;
-    void login(LoginHandler handler) override;
-    void logout(LoginHandler handler) override;
-    bool isSupport() override { return _supported; }
-    bool purchase(const std::string& productId, const std::string& productPage, PurchaseHandler handler) override;
+               const std::string& description, StatusHandler handler = nullptr) override;
+    // The page owns the login: neither logs anyone in or out, so both answer false.
+    void login(LoginHandler handler = nullptr) override;
+    void logout(LoginHandler handler = nullptr) override;
+    // Asks the page until it has once answered true.
+    bool isSupport() override;
+    // Always false: the outcome comes later through "_purchase".
+    bool purchase(const std::string& productId, const std::string& productPage,
+                  PurchaseHandler handler = nullptr) override;
     void event(const std::string& name) override;
 
 private:
-    std::shared_ptr<FacebookPageExtension> _page;
+    struct PendingPurchase {
+        std::string productId;
+        PurchaseHandler handler;
+    };
+
+    bool registerCallbacks();
+    // Calls the page when it supports the connection; false when it could not be asked.
+    bool askPage(const std::string& function, const nlohmann::json& arguments, nlohmann::json* answer = nullptr);
+    void getMyInfo();
+    void inviteAnswered(const std::string& result);
+    void purchaseAnswered(const std::string& productId, const std::string& result);
+    void endInvite(const std::string& status);
+    void endPurchase(const nlohmann::json& result);
+
+    std::shared_ptr<platform::PageBridge> _bridge;
     std::optional<std::string> _applicationID;
     bool _supported = false;
     std::shared_ptr<AmbrixFaceBookUser> _player;
-    std::shared_ptr<FriendList> _friendsWhoPlayTooArr = std::make_shared<FriendList>();
+    FacebookFriendsLoads _friends;
     StatusHandler _inviteHandler;
-    PurchaseHandler _purchaseHandler;
+    std::optional<PendingPurchase> _purchaseHandler;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace ambrix

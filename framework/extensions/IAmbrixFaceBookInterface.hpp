@@ -17,7 +17,9 @@ class AmbrixFaceBookUser;
 // app runtime's extension, the web one over the host page. Both send, on themselves and
 // without data, "on_user_ready" when an attempt to load the player's record is over and
 // "on_friend_list_ready" when an attempt to load the friends list is over; callers listen
-// on the object the hub's `facebook` accessor returns.
+// on the object the hub's `facebook` accessor returns. Every request a caller makes ends
+// in exactly one call of its handler (when it gave one), also where the connection is
+// unsupported; only a request the outside service never answers stays open.
 class IAmbrixFaceBookInterface : public platform::EventDispatcher {
 public:
     using FriendList = std::vector<std::shared_ptr<AmbrixFaceBookUser>>;
@@ -29,6 +31,13 @@ public:
     // second text.
     using StatusHandler = std::function<void(const std::string& status, const std::string& message)>;
     using PurchaseHandler = std::function<void(const std::string& productId, const nlohmann::json& result)>;
+
+    static constexpr const char* INVITE_SUCCESS = "onInviteSuccess";
+    static constexpr const char* INVITE_FAIL = "onInviteFail";
+    static constexpr const char* SHARING_SUCCESS = "onSharingSuccess";
+    static constexpr const char* SHARING_FAIL = "onSharingFail";
+    // What the error handler of a friends load gets.
+    static constexpr const char* FRIENDS_ERROR = "On Error";
 
     ~IAmbrixFaceBookInterface() override = default;
 

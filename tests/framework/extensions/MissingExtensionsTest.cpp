@@ -102,20 +102,24 @@ TEST(ExtensionsMissing, EachModuleLogsItsLineAndStaysUnsupported) {
     }
 }
 
-// Neither connection can load anything without its extension: requests are dropped with
-// no handler call and no ready event, and the answers are those of a logged-out player
-// (the web page keeps the login, so the web connection counts as logged in).
-TEST(ExtensionsMissing, FacebookConnectionsAnswerAsUnstarted) {
+// Neither connection can load anything without its extension or page: no ready event,
+// and every request still ends in exactly one handler call with its failure answer (the
+// mobile logout excepted, which needs no extension to succeed). The answers are those of
+// a logged-out player, except that the web page keeps the login.
+TEST(ExtensionsMissing, FacebookConnectionsAnswerEveryRequestOnceAsUnsupported) {
     struct Case {
         const char* name;
         std::function<IAmbrixFaceBookInterface&()> connection;
+        std::string initLine;
         bool loggedIn;
         std::optional<std::string> appId;
-        bool logoutAnswers;
+        const char* logoutAnswer;
     };
     const Case cases[] = {
-        {"mobile", []() -> IAmbrixFaceBookInterface& { return AmbrixFaceBookMobile::instance(); }, false, std::nullopt, true},
-        {"web", []() -> IAmbrixFaceBookInterface& { return AmbrixFaceBookWeb::instance(); }, true, "fb-app", false},
+        {"mobile", []() -> IAmbrixFaceBookInterface& { return AmbrixFaceBookMobile::instance(); },
+         "Facebook init " + error("extension.facebook"), false, std::nullopt, "logout true"},
+        {"web", []() -> IAmbrixFaceBookInterface& { return AmbrixFaceBookWeb::instance(); },
+         "Facebook init " + error("page_bridge"), true, "fb-app", "logout false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,17 +131,22 @@ TEST(ExtensionsMissing, FacebookConnectionsAnswerAsUnstarted) {
         auto friends = facebook.addEventListener("on_friend_list_ready", [&](const platform::Event&) { ++readyEvents; });
 
         facebook.init("fb-app");
-        EXPECT_TRUE(trace.contains(c.name == std::string("mobile") ? "Facebook init " + error("extension.facebook")
-                                                                   : "Facebook init " + error("extension.facebookpage")));
-        int handlerCalls = 0;
-        facebook.getFriendsInfo("", [&](const auto&) { ++handlerCalls; }, [&](const std::string&) { ++handlerCalls; });
-        facebook.login([&](bool) { ++handlerCalls; });
-        bool loggedOut = false;
-        facebook.logout([&](bool result) { loggedOut = result; });
+        EXPECT_TRUE(trace.contains(c.initLine));
+        std::vector<std::string> answers;
+        auto status = [&](const std::string& answer, const std::string& message) { answers.push_back(answer + message); };
+        facebook.getFriendsInfo("", [&](const auto&) { answers.push_back("list"); },
+                                [&](const std::string& answer) { answers.push_back(answer); });
+        facebook.login([&](bool result) { answers.push_back(result ? "login true" : "login false"); });
+        facebook.logout([&](bool result) { answers.push_back(result ? "logout true" : "logout false"); });
+        EXPECT_FALSE(facebook.invite("link", "image", status));
+        EXPECT_FALSE(facebook.share("link", "image", "title", "description", status));
+        EXPECT_FALSE(facebook.purchase("500crystals", "page", [&](const std::string& id, const nlohmann::json& result) {
+            answers.push_back(id + result.dump());
+        }));
 
+        EXPECT_EQ(answers, (std::vector<std::string>{"On Error", "login false", c.logoutAnswer, "onInviteFail",
+                                                     "onSharingFail", "500crystals{}"}));
         EXPECT_EQ(readyEvents, 0);
-        EXPECT_EQ(handlerCalls, 0);
-        EXPECT_EQ(loggedOut, c.logoutAnswers);
         EXPECT_FALSE(facebook.isSupport());
         EXPECT_EQ(facebook.isLogin(), c.loggedIn);
         EXPECT_EQ(facebook.appID(), c.appId);
@@ -145,11 +154,5 @@ TEST(ExtensionsMissing, FacebookConnectionsAnswerAsUnstarted) {
         EXPECT_FALSE(facebook.hashKey());
         EXPECT_EQ(facebook.me(), nullptr);
         EXPECT_TRUE(facebook.friendsWhoPlayToo()->empty());
-        EXPECT_FALSE(facebook.invite("link", "image"));
-        EXPECT_FALSE(facebook.share("link", "image", "title", "description"));
-        EXPECT_FALSE(facebook.purchase("500crystals", "page", [&](const std::string&, const nlohmann::json&) {
-            ++handlerCalls;
-        }));
-        EXPECT_EQ(handlerCalls, 0);
     }
 }
