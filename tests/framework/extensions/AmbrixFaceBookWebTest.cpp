@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ struct Support {
     std::size_t askedInThreeCalls;
 };
 
+// Failures name the case rather than dump its bytes.
+void PrintTo(const Support& c, std::ostream* out) { *out << c.name; }
+
 const Support SUPPORT[] = {
     {"True", [](auto& p) { p.answer("isSupport", true); }, true, 1},
     {"False", [](auto& p) { p.answer("isSupport", false); }, false, 3},
@@ -216,6 +220,9 @@ struct InviteCase {
     bool logsParseError;
 };
 
+// Failures name the case rather than dump its bytes.
+void PrintTo(const InviteCase& c, std::ostream* out) { *out << c.name; }
+
 const InviteCase INVITES[] = {
     {"EmptyList", "[]", "onInviteFail", false},
     {"EmptyObject", "{}", "onInviteFail", false},
@@ -277,6 +284,9 @@ struct PurchaseCase {
     json arguments;
     Texts heard;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
 
 const PurchaseCase PURCHASES[] = {
     {"Completed", json::array({"500crystals", R"({"status":"completed"})"}),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "framework/extensions/FacebookGraphPaths.hpp"
@@ -14,6 +15,9 @@ struct NextPage {
     std::string address;
     std::optional<std::string> path;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const NextPage& c, std::ostream* out) { *out << c.name; }
 
 const std::string GRAPH = ambrix::AmbrixFaceBookUser::GRAPH_URL;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ struct ErrorCase {
     std::string error;
     bool renewsLogin;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
 
 const ErrorCase ERROR_CASES[] = {
     {"Code190", R"({"error":{"code":190,"message":"expired"}})", true},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
@@ -17,6 +18,9 @@ struct Built {
     std::optional<std::string> id, userName, email, link;
     bool logsParseError;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const Built& c, std::ostream* out) { *out << c.name; }
 
 const Built BUILT[] = {
     {"Object", [] { return AmbrixFaceBookUser::fromObject({{"id", "7"}, {"name", "Ann"}, {"email", "a@x"}, {"link", "https://l"}}); },
