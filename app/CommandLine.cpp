@@ -1,19 +1,12 @@
 #include "app/CommandLine.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <string_view>
+
+#include "app/TextNumbers.hpp"
 
 namespace app {
 
 namespace {
-
-template <class Number>
-bool parseNumber(std::string_view text, Number& value) {
-    if (text.empty()) return false;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return failure == std::errc() && end == text.data() + text.size();
-}
 
 bool readFrames(const std::string& text, Options& options) {
     std::uint64_t frames = 0;
@@ -54,13 +47,10 @@ bool readRound(const std::string& text, Options& options) {
 // "X,Y@FRAME" in design coordinates.
 bool readTap(const std::string& text, Options& options) {
     std::string_view view(text);
-    auto comma = view.find(',');
     auto at = view.find('@');
-    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
+    if (at == std::string_view::npos) return false;
     ScriptedTap tap;
-    if (!parseNumber(view.substr(0, comma), tap.x) || !parseNumber(view.substr(comma + 1, at - comma - 1), tap.y) ||
-        !parseNumber(view.substr(at + 1), tap.frame) || !std::isfinite(tap.x) || !std::isfinite(tap.y))
-        return false;
+    if (!parsePoint(view.substr(0, at), tap.x, tap.y) || !parseNumber(view.substr(at + 1), tap.frame)) return false;
     options.taps.push_back(tap);
     return true;
 }
@@ -78,6 +68,12 @@ bool readSeed(const std::string& text, Options& options) {
     return true;
 }
 
+bool readScript(const std::string& text, Options& options) {
+    options.script = text;
+    options.headless = true;
+    return !text.empty();
+}
+
 // An option followed by its value.
 struct ValueOption {
     std::string_view name;
@@ -92,6 +88,7 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {"--round", "PACK:MODE, as 1:easy", readRound},
     {"--tap", "X,Y@FRAME", readTap},
     {"--seed", "a whole number or 'random'", readSeed},
+    {"--script", "a file path", readScript},
 };
 
 const ValueOption* valueOption(std::string_view name) {
@@ -131,6 +128,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             return std::nullopt;
         }
     }
+    if (!options.script.empty() && (options.frames || !options.taps.empty() || !options.roundPack.empty())) {
+        error = "--script plays its own frames and taps: it does not combine with --frames, --tap or --round";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -143,7 +144,7 @@ std::optional<std::uint64_t> runSeed(const Options& options) {
 std::string usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]... [--round PACK:MODE]"
-           " [--seed N|random]\n"
+           " [--seed N|random] [--script FILE]\n"
            "  --headless         run without a window, as fast as the loop goes\n"
            "  --frames N         stop after N frames\n"
            "  --size WxH         the emulated screen, or the window, in pixels (headless default 768x1364)\n"
@@ -151,7 +152,9 @@ std::string usage(const std::string& program) {
            "  --tap X,Y@FRAME    tap at design coordinates on that frame (repeatable)\n"
            "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n"
            "  --seed N|random    fix every random draw of the run (headless runs use seed 1 unless\n"
-           "                     'random' is given; a window draws a fresh seed)\n";
+           "                     'random' is given; a window draws a fresh seed)\n"
+           "  --script FILE      play a headless session from FILE: taps, screenshots, printed and\n"
+           "                     expected values, each on its frame (see the README)\n";
 }
 
 }  // namespace app

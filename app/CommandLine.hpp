@@ -28,13 +28,16 @@ struct Options {
     // --seed N fixes every random draw of the run; --seed random asks for a fresh seed.
     std::optional<std::uint64_t> seed;
     bool randomSeed = false;
+    // --script FILE: a headless session played from the file; its frames and taps are the
+    // script's, so it combines with neither --frames, --tap nor --round.
+    std::string script;
 };
 
 // The seed of a headless run that names none, so such runs repeat.
 inline constexpr std::uint64_t HEADLESS_SEED = 1;
 
 // Parses the command line; nothing (and a message in `error`) for anything unknown or
-// malformed, or an option without its value.
+// malformed, an option without its value, or --script with an option it replaces.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 // The seed the run draws from: the one given, else HEADLESS_SEED when headless; nothing
 // (a fresh random seed) for a window or --seed random.

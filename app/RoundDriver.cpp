@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
+#include "app/GameVocabulary.hpp"
+#include "app/NameLists.hpp"
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
-#include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
-#include "game/games/structure/GameStructure.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "platform/pyrel/TextField.hpp"
 
@@ -25,19 +25,10 @@ RoundDriver::~RoundDriver() {
 }
 
 std::optional<std::string> RoundDriver::refusal(const std::string& pack, const std::string& mode) {
-    auto document = game::GameData::embeddedXml(game::GameEngine::CONFIGURATION_FILE);
-    game::GameStructure structure(document ? document->child("game") : pugi::xml_node());
-    if (!structure.getPack(pack)) {
-        std::string known;
-        for (const auto& [id, unused] : structure.packs()) known += (known.empty() ? "" : ", ") + id;
-        return "--round: the game has no pack '" + pack + "' (packs: " + known + ")";
-    }
-    using game::ModeStructure;
-    for (const char* known : {ModeStructure::EASY, ModeStructure::MEDIUM, ModeStructure::HARD}) {
-        if (mode == known) return std::nullopt;
-    }
-    return "--round: the game has no mode '" + mode + "' (modes: " + ModeStructure::EASY + ", " + ModeStructure::MEDIUM +
-           ", " + ModeStructure::HARD + ")";
+    const ScriptVocabulary names = gameVocabulary();
+    if (!hasName(names.packs, pack)) return "--round: the game has no pack '" + pack + "' (packs: " + joinNames(names.packs) + ")";
+    if (!hasName(names.modes, mode)) return "--round: the game has no mode '" + mode + "' (modes: " + joinNames(names.modes) + ")";
+    return std::nullopt;
 }
 
 void RoundDriver::buildRound() {

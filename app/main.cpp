@@ -4,12 +4,18 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "app/CommandLine.hpp"
 #include "app/RoundDriver.hpp"
+#include "app/ScriptFile.hpp"
+#include "app/ScriptRunner.hpp"
+#include "app/ScriptedTouches.hpp"
+#include "app/Screenshot.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/NullMixerBackend.hpp"
 #include "framework/core/Preloader.hpp"
@@ -68,25 +74,15 @@ platform::SteppedClock* prepareRun(const app::Options& options) {
     return headlessClock;
 }
 
-// Scripted taps: pressed on their pass, released on the next, as the mouse (touch 0).
-void injectTaps(const std::vector<app::ScriptedTap>& taps, std::uint64_t pass) {
-    auto* renderer = platform::Runtime::instance().renderer();
-    if (renderer == nullptr) return;
-    for (const auto& tap : taps) {
-        if (tap.frame == pass) renderer->stageTouch(0, pyrel::TouchPhase::BEGAN, tap.x, tap.y);
-        if (tap.frame + 1 == pass) renderer->stageTouch(0, pyrel::TouchPhase::ENDED, tap.x, tap.y);
+// The script of a --script run, or nothing (and the refusal on stderr) when it cannot be
+// played.
+std::optional<std::vector<app::ScriptCommand>> loadScript(const std::string& path) {
+    auto parsed = app::loadScriptFile(path);
+    if (const auto* error = std::get_if<app::ScriptError>(&parsed)) {
+        std::fprintf(stderr, "%s\n", app::describe(*error, path).c_str());
+        return std::nullopt;
     }
-}
-
-bool saveScreenshot(const std::string& path, bool window) {
-    auto& runtime = platform::Runtime::instance();
-    platform::Canvas& canvas = runtime.screen()->canvas();
-    // A window's frame is gone once shown: the last picture is drawn once more and read
-    // back from the window's renderer just before it is shown.
-    if (window) canvas.keepNextFrame();
-    if (window || runtime.framesDrawn() == 0) runtime.drawFrame();
-    auto pixels = canvas.readPixels();
-    return pixels && platform::savePng(*pixels, path);
+    return std::get<std::vector<app::ScriptCommand>>(std::move(parsed));
 }
 
 }  // namespace
@@ -109,6 +105,11 @@ int main(int argc, char** argv) {
             platform::Singletons::resetAll();
             return 2;
         }
+    }
+    std::optional<std::vector<app::ScriptCommand>> script;
+    if (!options->script.empty() && !(script = loadScript(options->script))) {
+        platform::Singletons::resetAll();
+        return 2;
     }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
@@ -143,10 +144,21 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::RoundDriver> round;
     if (!options->roundPack.empty()) round = std::make_unique<app::RoundDriver>(options->roundPack, options->roundMode);
 
+    app::ScriptedTouches touches;
+    for (const auto& tap : options->taps) touches.add(tap);
+    std::unique_ptr<app::ScriptRunner> runner;
+    if (script) runner = std::make_unique<app::ScriptRunner>(options->script, std::move(*script), touches);
+    const std::optional<std::uint64_t> lastPass = runner ? std::optional(runner->lastPass()) : options->frames;
+
     auto next = std::chrono::steady_clock::now();
-    while (stopRequested == 0 && !runtime.quitRequested() && (!options->frames || runtime.passes() < *options->frames)) {
-        injectTaps(options->taps, runtime.passes() + 1);
+    while (stopRequested == 0 && !runtime.quitRequested() && (!lastPass || runtime.passes() < *lastPass)) {
+        const std::uint64_t pass = runtime.passes() + 1;
+        if (runner) runner->beforePass(pass);
+        if (runner && runner->failed()) break;
+        touches.inject(pass);
         runtime.runPass();
+        if (runner) runner->afterPass(pass);
+        if (runner && runner->failed()) break;
         double period = passSeconds(runtime.nativeStage().frameRate());
         if (headlessClock != nullptr) {
             headlessClock->advance(period * 1000);
@@ -155,12 +167,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    int status = 0;
-    if (!options->screenshot.empty() && !saveScreenshot(options->screenshot, !options->headless)) {
+    int status = runner && runner->failed() ? 1 : 0;
+    if (!options->screenshot.empty() && !app::saveScreenshot(options->screenshot, !options->headless)) {
         std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
         status = 1;
     }
     round.reset();
+    runner.reset();
     platform::Singletons::resetAll();
     return status;
 }

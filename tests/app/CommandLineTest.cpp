@@ -51,7 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"TapWithWords", "--tap a,b@3", "--tap takes X,Y@FRAME, not 'a,b@3'"},
         RefusedLine{"RoundWithoutMode", "--round 1:", "--round takes PACK:MODE, as 1:easy, not '1:'"},
         RefusedLine{"NegativeSeed", "--seed -1", "--seed takes a whole number or 'random', not '-1'"},
-        RefusedLine{"SeedAsWord", "--seed lucky", "--seed takes a whole number or 'random', not 'lucky'"}),
+        RefusedLine{"SeedAsWord", "--seed lucky", "--seed takes a whole number or 'random', not 'lucky'"},
+        RefusedLine{"EmptyScriptPath", "--script ''", "--script takes a file path, not ''"},
+        RefusedLine{"ScriptWithFrames", "--script a.script --frames 10",
+                    "--script plays its own frames and taps: it does not combine with --frames, --tap or --round"},
+        RefusedLine{"ScriptWithTap", "--tap 1,2@3 --script a.script",
+                    "--script plays its own frames and taps: it does not combine with --frames, --tap or --round"},
+        RefusedLine{"ScriptWithRound", "--script a.script --round 1:easy",
+                    "--script plays its own frames and taps: it does not combine with --frames, --tap or --round"}),
     refusedName);
 
 // Screenshots and taps no longer need --headless; values land where they belong.
@@ -72,6 +79,16 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->roundPack, "2");
     EXPECT_EQ(options->roundMode, "hard");
     EXPECT_EQ(options->seed, 42u);
+}
+
+// A script is a headless session, with its seed fixed like any headless run's.
+TEST(CommandLine, ScriptRunsHeadless) {
+    std::string error;
+    auto options = app::parseCommandLine(words("--script road.script --screenshot end.png"), error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->script, "road.script");
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(app::runSeed(*options), app::HEADLESS_SEED);
 }
 
 namespace {
