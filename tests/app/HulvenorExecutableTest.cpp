@@ -1,53 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <string>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/images/ImageDecoder.hpp"
+#include "tests/support/HulvenorRun.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/XvfbDisplay.hpp"
 
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// What of the executable's streams a run captures: its stdout alone, or with the log
-// (stderr) folded in.
-enum class Capture { OutputAndLog, OutputOnly };
-
-// Runs the real executable.
-ProcessResult runHulvenor(const std::string& arguments, const std::string& dataFolder, const std::string& environment = "",
-                          Capture capture = Capture::OutputAndLog) {
-    std::string command = environment + " HULVENOR_DATA_DIR='" + dataFolder + "' '" + std::string(HULVENOR_EXECUTABLE) + "' " +
-                          arguments + (capture == Capture::OutputOnly ? " 2>/dev/null" : " 2>&1");
-    ProcessResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::optional<platform::Bitmap> loadPicture(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return platform::ImageDecoder::decode(bytes);
-}
+using test::Capture;
+using test::loadPicture;
+using test::ProcessResult;
+using test::runHulvenor;
 
 int luminance(const platform::Bitmap& picture, int x, int y) {
     const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;

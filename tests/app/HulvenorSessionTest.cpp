@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/HulvenorRun.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+using test::Capture;
+using test::ProcessResult;
+
+// A pixel that only one screen shows in that colour, so a screenshot tells which screen
+// was on top.
+struct ScreenMark {
+    const char* screen;
+    int x;
+    int y;
+    std::uint32_t rgb;
+};
+
+constexpr ScreenMark MARKS[] = {
+    {"main_menu", 450, 640, 0x3c7bb8},    // the cars pack's blue button
+    {"select_mode", 600, 960, 0xda5a52},  // the hard mode's red play button
+    {"level", 384, 900, 0xcdbe94},        // the sand path down the middle of the field
+    {"result", 540, 725, 0xeca753},       // the orange replay button
+};
+
+bool shows(const platform::Bitmap& picture, const ScreenMark& mark) {
+    constexpr int TOLERANCE = 24;
+    const std::size_t at = (static_cast<std::size_t>(mark.y) * picture.width + mark.x) * 4;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int wanted = static_cast<int>((mark.rgb >> (16 - 8 * channel)) & 0xFF);
+        if (std::abs(picture.rgba[at + channel] - wanted) > TOLERANCE) return false;
+    }
+    return true;
+}
+
+// The houses pack from the main menu: medium bought for 500 coins, then easy for a life.
+// Its first rows stand in columns 1, 2 and 0; a tap on column 0 once more hits an empty
+// cell and ends the round. The replay spends a second life and ends after one row.
+constexpr const char* ROAD = R"(# the road through two rounds of the houses pack
+100 expect screen main_menu
+100 expect coins 1000
+100 expect lives 9
+100 screenshot {folder}/menu.png
+150 tap main_menu/play_btn_01
+200 expect screen select_mode
+200 expect unlocked:1:medium false
+200 screenshot {folder}/select.png
+210 tap select_mode/play_mode_2
+230 expect screen select_mode
+230 expect unlocked:1:medium true
+230 expect coins 500
+240 tap select_mode/play_mode_1
+330 expect screen level
+330 expect lives 8
+330 screenshot {folder}/level.png
+340 tap 288,980
+400 tap 480,980
+460 tap 96,980
+460 expect coins 503
+520 tap 96,980
+640 expect screen result
+640 expect best:1:easy 3
+640 screenshot {folder}/result.png
+660 tap result/replay_btn
+800 expect screen level
+800 expect lives 7
+800 screenshot {folder}/replay.png
+860 tap 288,980
+920 tap 96,980
+1040 expect screen result
+1040 expect best:1:easy 3
+1040 expect coins 504
+1040 screenshot {folder}/result2.png
+1060 tap result/back_btn
+1200 expect screen main_menu
+1200 print coins
+1200 print lives
+1200 print best:1:easy
+1200 print unlocked:1:medium
+1200 screenshot {folder}/menu2.png
+)";
+
+class HulvenorSession : public testing::Test {
+protected:
+    // Writes a script into the data folder, "{folder}" standing for the folder's path.
+    std::filesystem::path write(const std::string& name, std::string text) const {
+        const std::string folder = data.path().string();
+        for (auto at = text.find("{folder}"); at != std::string::npos; at = text.find("{folder}", at + folder.size()))
+            text.replace(at, 8, folder);
+        const std::filesystem::path path = data.path() / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    ProcessResult play(const std::filesystem::path& script, Capture capture = Capture::OutputAndLog) const {
+        return test::runHulvenor("--script '" + script.string() + "'", data.path().string(), "", capture);
+    }
+
+    test::TempFolder data{"session"};
+};
+
+}  // namespace
+
+TEST_F(HulvenorSession, TheFirstRoundExamplePasses) {
+    ProcessResult run = play(std::filesystem::path(HULVENOR_EXAMPLES) / "first-round.script", Capture::OutputOnly);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "coins 1003\nbest:1:easy 3\n");
+}
+
+// Two rounds and the way back: what was spent and earned reads out at the end, and every
+// screenshot shows the screen that was on top, told apart by one pixel each.
+TEST_F(HulvenorSession, PlaysTheRoadThroughARoundAReplayAndBackToTheMenu) {
+    ProcessResult run = play(write("road.script", ROAD), Capture::OutputOnly);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "coins 504\nlives 7\nbest:1:easy 3\nunlocked:1:medium true\n");
+
+    const std::pair<const char*, const char*> shots[] = {{"menu", "main_menu"}, {"select", "select_mode"},
+                                                         {"level", "level"},    {"result", "result"},
+                                                         {"replay", "level"},   {"result2", "result"},
+                                                         {"menu2", "main_menu"}};
+    for (const auto& [file, screen] : shots) {
+        SCOPED_TRACE(file);
+        auto picture = test::loadPicture(data.path() / (std::string(file) + ".png"));
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width, 768);
+        ASSERT_EQ(picture->height, 1364);
+        for (const ScreenMark& mark : MARKS)
+            EXPECT_EQ(shows(*picture, mark), std::string(mark.screen) == screen) << "the mark of " << mark.screen;
+    }
+}
+
+// A second session on the same player data starts from what the first left.
+TEST_F(HulvenorSession, ASecondRunSeesWhatTheFirstSpentAndEarned) {
+    ASSERT_EQ(play(write("road.script", ROAD)).exitCode, 0);
+    ProcessResult again = play(write("again.script", R"(100 expect screen main_menu
+100 expect coins 504
+100 expect lives 7
+100 expect best:1:easy 3
+100 expect unlocked:1:medium true
+100 expect unlocked:1:hard false
+100 expect crystals 100
+100 print best:1:easy
+)"));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("best:1:easy 3\n"), std::string::npos) << again.output;
+}
+
+namespace {
+
+struct FailingScript {
+    const char* name;
+    const char* text;  // nothing: the script file is missing
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const FailingScript& row, std::ostream* out) { *out << row.name; }
+
+class HulvenorSessionFails : public HulvenorSession, public testing::WithParamInterface<FailingScript> {};
+
+std::string failingScriptName(const testing::TestParamInfo<FailingScript>& info) { return info.param.name; }
+
+}  // namespace
+
+// A script that cannot be read is refused before anything starts (status 2); one whose
+// expectation or tap fails stops there and ends cleanly with status 1.
+TEST_P(HulvenorSessionFails, WithItsLineAndStatus) {
+    const std::filesystem::path script =
+        GetParam().text != nullptr ? write("s.script", GetParam().text) : data.path() / "s.script";
+    ProcessResult run = play(script);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
+    EXPECT_NE(run.output.find(script.string() + GetParam().message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("coins 1000"), std::string::npos) << "nothing after the failure runs: " << run.output;
+    const bool started = run.output.find("AmbrixGameFrameworkAddon") != std::string::npos;
+    EXPECT_EQ(started, GetParam().exitCode == 1) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, HulvenorSessionFails,
+    testing::Values(
+        FailingScript{"FrameGoingBackwards", "100 print coins\n50 print lives\n", 2,
+                      ":2: frame 50 comes after frame 100 of line 1: frames never go backwards"},
+        FailingScript{"MissingFile", nullptr, 2, ": cannot read the script"},
+        FailingScript{"FailedExpectation", "100 expect screen main_menu\n100 expect coins 999\n100 print coins\n", 1,
+                      ":2: expect coins: expected 999, found 1000"},
+        FailingScript{"TapOnAScreenNotOnTop", "100 tap result/replay_btn\n120 print coins\n", 1,
+                      ":1: tap result/replay_btn: the screen on top is main_menu, not result"}),
+    failingScriptName);
