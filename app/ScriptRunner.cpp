@@ -47,6 +47,11 @@ void ScriptRunner::afterPass(std::uint64_t pass) {
     }
 }
 
+void ScriptRunner::ended(std::uint64_t passesRun) {
+    if (_failed || passesRun >= _lastPass || _next >= _commands.size()) return;
+    fail(_commands[_next], "the run stopped after frame " + std::to_string(passesRun) + ", before this line's frame");
+}
+
 void ScriptRunner::run(const ScriptCommand& command) {
     if (const auto* shot = std::get_if<TakeScreenshot>(&command.action)) {
         if (!saveScreenshot(shot->path, false)) fail(command, "cannot write the screenshot to " + shot->path);

@@ -23,6 +23,9 @@ public:
     std::uint64_t lastPass() const { return _lastPass; }
     void beforePass(std::uint64_t pass);
     void afterPass(std::uint64_t pass);
+    // After the loop: a run stopped before the script's end (a signal, the game quitting)
+    // fails at the first command it did not play.
+    void ended(std::uint64_t passesRun);
     bool failed() const { return _failed; }
 
 private:

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (runner) runner->ended(runtime.passes());
     int status = runner && runner->failed() ? 1 : 0;
     if (!options->screenshot.empty() && !app::saveScreenshot(options->screenshot, !options->headless)) {
         std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
