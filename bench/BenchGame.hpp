@@ -1,10 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 
+#include <benchmark/benchmark.h>
+
+#include "framework/forms/AmbrixGameFrameworkAbstractForm.hpp"
+#include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/geom/Matrix.hpp"
+#include "platform/loop/Runtime.hpp"
 
 namespace game {
 class Game;
+class GameLevelForm;
+}  // namespace game
+
+namespace pyrel {
+class Renderer;
 }
 
 namespace bench {
@@ -19,10 +32,63 @@ bool startGame(int width = 768, int height = 1364);
 inline constexpr int FRAMES_TO_TOP_SPEED = 60 * 90;
 inline constexpr int FRAMES_TO_TARGETS = 240;
 
-// An arcade round of the cars pack in its hard mode, scrolling by itself for
-// `framesBefore` frames; whenever a row gets away the round continues at once, so it
-// keeps running at its top speed.
+// The round measured: the cars pack, an arcade pack, in its hard mode.
+inline constexpr const char* ARCADE_PACK = "2";
+inline constexpr const char* ARCADE_MODE = "hard";
+
+// An arcade round of ARCADE_PACK in ARCADE_MODE on the framework's root, scrolling by
+// itself for `framesBefore` frames; whenever a row gets away the round continues at once,
+// so it keeps running at its top speed.
 std::shared_ptr<game::Game> startArcadeRound(platform::Subscription& continueOnGameOver,
                                              int framesBefore = FRAMES_TO_TOP_SPEED);
+
+// The level screen on ARCADE_PACK in ARCADE_MODE, reached as the mode popup reaches it
+// (one life spent, so the lives' refill clock runs) once the gate of the screen before
+// has run, and its own gate run. None when it did not open.
+std::shared_ptr<game::GameLevelForm> openArcadeLevel();
+
+// The open screen of class `Form` the form manager lists last, or none.
+template <class Form>
+std::shared_ptr<Form> openScreen() {
+    const auto& open = ambrix::AmbrixGameFrameworkFormManager::instance().openForms();
+    for (auto form = open.rbegin(); form != open.rend(); ++form) {
+        if (auto found = std::dynamic_pointer_cast<Form>(*form)) return found;
+    }
+    return nullptr;
+}
+
+// The centre of `node` on the GPU stage.
+platform::Point stageCentre(const pyrel::DisplayObject& node);
+
+// One finger on the stage: it comes down on one frame and lifts on the next, where it
+// came down, so it taps every other frame.
+class Finger {
+public:
+    explicit Finger(pyrel::Renderer& renderer) : _renderer(renderer) {}
+    // The touch of the coming frame: down at `point` (none: stays up), or up again.
+    void tap(const std::optional<platform::Point>& point);
+    std::uint64_t taps() const { return _taps; }
+
+private:
+    pyrel::Renderer& _renderer;
+    std::optional<platform::Point> _down;
+    std::uint64_t _taps = 0;
+};
+
+// Where a player keeping up with the round taps next: the centre of a target of the row
+// to clear next, when it is on the stage below `topMargin` (the screen's header takes the
+// touches above it). None while no such target is in sight.
+std::optional<platform::Point> nextTarget(const game::Game& round, double topMargin);
+
+// Times one pass of the loop (update and render) per iteration, each after `touch()`
+// has given the frame's input.
+template <class Touch>
+void timeFrames(benchmark::State& state, Touch&& touch) {
+    auto& runtime = platform::Runtime::instance();
+    for (auto _ : state) {
+        touch();
+        runtime.runPass();
+    }
+}
 
 }  // namespace bench
