@@ -84,7 +84,7 @@ static void BM_TapOnModeToFirstFrameOfTheRound(benchmark::State& state) {
     }
     game::GameStore::instance().unlockedMode(bench::ARCADE_PACK, bench::ARCADE_MODE);
     auto& runtime = platform::Runtime::instance();
-    auto& renderer = *ambrix::AmbrixGameFramework::instance().pyrel();
+    bench::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
     std::int64_t passesToSight = 0;
     std::int64_t passesToBuild = 0;
     for (auto _ : state) {
@@ -94,12 +94,11 @@ static void BM_TapOnModeToFirstFrameOfTheRound(benchmark::State& state) {
             state.SkipWithError("the mode popup did not open with its buttons");
             break;
         }
-        const platform::Point point = bench::stageCentre(*button);
-        renderer.stageTouch(0, pyrel::TouchPhase::BEGAN, point.x, point.y);
+        finger.tap(bench::stageCentre(*button));
         runtime.runPass();
         state.ResumeTiming();
 
-        renderer.stageTouch(0, pyrel::TouchPhase::ENDED, point.x, point.y);
+        finger.tap(std::nullopt);  // lifts off the button, which takes the press
         int passes = 0;
         int builtAt = -1;
         bool inSight = false;
