@@ -57,7 +57,7 @@ BENCHMARK(BM_ArcadeRoundFrameAtTopSpeed)
 // speed, on a screen of range(0) x range(1) pixels: a player taps every target of the row
 // to clear next, so the steps and coins fields change at every step and the lives' refill
 // clock every second (an arcade round shows no round clock). Compares with the bare round
-// above; counters: the speed, the steps per frame, and the rows that got away.
+// above; counters: the speed and the steps per frame.
 void BM_LevelScreenFrameAtTopSpeed(benchmark::State& state) {
     if (!startOrSkip(state)) return;
     auto level = bench::openArcadeLevel();
@@ -84,7 +84,8 @@ void BM_LevelScreenFrameAtTopSpeed(benchmark::State& state) {
     bench::timeFrames(state, play);
     state.counters["steps"] = benchmark::Counter(static_cast<double>(round->currentSteps() - stepsBefore),
                                                  benchmark::Counter::kAvgIterations);
-    state.counters["rows_away"] = static_cast<double>(rowsAway);
+    // A row that got away leads the level to its result popup, a different picture.
+    if (rowsAway > 0) state.SkipWithError("the player let a row get away");
     countRowsAway = {};
     platform::Singletons::resetAll();
 }
