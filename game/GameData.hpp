@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "game/forms/GameBuyCrystalsForm.hpp"
 #include "game/forms/GameCompleteForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
@@ -32,7 +33,8 @@ struct GameData {
         return {ambrix::FormClass::of<GameMainMenuForm>(GameMainMenuForm::CLASS_PATH),
                 ambrix::FormClass::of<GameSelectTypeForm>(GameSelectTypeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH),
-                ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH),
+                ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.

@@ -5,6 +5,7 @@
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameData.hpp"
 #include "game/GameTranslates.hpp"
+#include "game/forms/CrystalPurchases.hpp"
 #include "game/games/structure/ConfigurationCheck.hpp"
 
 namespace game {
@@ -24,8 +25,7 @@ void GameEngine::onCreated() {
     // The screen texts join the dictionary before the first screen opens.
     GameTranslates::instance();
     ambrix::AmbrixGameFrameworkAddons::instance().facebook().init(_structure->facebookAppID());
-    // Seam: billing starts here with the billing section's store key and product ids once
-    // the billing module takes them.
+    CrystalPurchases::instance().startBilling();
 }
 
 std::shared_ptr<const PackStructure> GameEngine::getCurrentPack() const { return _structure->getPack(_currentPackID); }

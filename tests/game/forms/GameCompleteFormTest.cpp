@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
@@ -21,6 +23,7 @@
 #include "tests/support/CaseName.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
+#include "tests/support/ScreenFixtures.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 namespace {
@@ -197,12 +200,15 @@ TEST_F(ResultScreen, ContinuePaysTheFixedPriceOrAsksTheShopAndRetries) {
             if (event.record().get<std::string>(ambrix::AmbrixGameFrameworkAbstractForm::NAME) == std::string("result"))
                 closedWith = event.record().get<std::string>(GameCompleteForm::VALUE).value_or("");
         });
-    test::TraceCapture trace;
     form->getFormButtonByName("continue_btn")->dispatchEventWith(pyrel::Button::TRIGGERED);
     EXPECT_FALSE(form->closing());
     EXPECT_EQ(store.getCrystals(), 20);
-    // The shop is not built yet: the manager asked for it and names its missing class.
-    EXPECT_TRUE(logged(trace, "Error: Form class 'com.vortaline.game.forms.GameBuyCrystalsForm' is not registered"));
+    // The shop opens over the result, asked for the price with the answer "continues".
+    auto shop = test::openForm("buy_crystals");
+    ASSERT_TRUE(shop && shop->formParams() && shop->formParams()->size() == 1u);
+    const auto* request = std::any_cast<nlohmann::json>(&shop->formParams()->front());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*request, (nlohmann::json{{"crystal", 100}, {"action", GameCompleteForm::CONTINUES}}));
 
     store.setCrystals(130);
     answer(GameCompleteForm::CONTINUES);
