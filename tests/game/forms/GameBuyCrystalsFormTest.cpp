@@ -1,0 +1,341 @@
+#include "game/forms/GameBuyCrystalsForm.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/AmbrixGameFramework.hpp"
+#include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/ui/AmbrixGameMultilanguageButton.hpp"
+#include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
+#include "game/GameStore.hpp"
+#include "game/forms/CrystalPurchases.hpp"
+#include "platform/core/Singletons.hpp"
+#include "platform/loop/Runtime.hpp"
+#include "platform/pyrel/Button.hpp"
+#include "platform/pyrel/TextField.hpp"
+#include "platform/store/LocalStore.hpp"
+#include "tests/framework/extensions/ExtensionsTestWorld.hpp"
+#include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/game/PlayWorld.hpp"
+#include "tests/support/FrameDriver.hpp"
+#include "tests/support/GameStart.hpp"
+#include "tests/support/ScreenFixtures.hpp"
+#include "tests/support/ScriptedBillingStore.hpp"
+
+using game::GameBuyCrystalsForm;
+using game::GameStore;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr const char* SHOP = "buy_crystals";
+constexpr const char* ACTION = "spin";
+// The store ids of the three packs on Android, from the game configuration.
+const std::vector<std::string> ANDROID_PACKS = {"com.vortaline.hulvenor.billing.500crystals",
+                                                "com.vortaline.hulvenor.billing.1500crystals",
+                                                "com.vortaline.hulvenor.billing.5000crystals"};
+
+// The game started headless past its first gate; the shop is opened as the wheel opens
+// it, and every close of it is kept with its value ("" for none).
+class CrystalShop : public testing::Test {
+protected:
+    void SetUp() override { start(); }
+
+    void start() {
+        ASSERT_TRUE(test::startGameHeadless(768, 1364));
+        ASSERT_TRUE(test::waitForTheGate());
+        _closes = ambrix::AmbrixGameFramework::instance().addEventListener(
+            ambrix::FrameworkEvents::FORM_CLOSE, [this](const platform::Event& event) {
+                if (event.record().get<std::string>(GameBuyCrystalsForm::NAME) == std::string(SHOP))
+                    closes.push_back(event.record().get<std::string>(GameBuyCrystalsForm::VALUE).value_or(""));
+            });
+    }
+
+    std::shared_ptr<GameBuyCrystalsForm> open(double crystalsNeeded) {
+        ambrix::AmbrixGameFramework::instance().goToForm(
+            SHOP, ambrix::FormParams{json{{GameBuyCrystalsForm::REQUEST_CRYSTAL, crystalsNeeded},
+                                          {GameBuyCrystalsForm::REQUEST_ACTION, ACTION}}});
+        test::pumpFrames(1);
+        return std::dynamic_pointer_cast<GameBuyCrystalsForm>(test::openForm(SHOP));
+    }
+    static void press(const GameBuyCrystalsForm& form, const std::string& button) {
+        auto found = form.getFormButtonByName(button);
+        ASSERT_TRUE(found) << button;
+        found->dispatchEventWith(pyrel::Button::TRIGGERED);
+    }
+    static void hold(double crystals, double coins) {
+        GameStore::instance().setCrystals(crystals);
+        GameStore::instance().setCoints(coins);
+    }
+    // The player record as the disk holds it now.
+    static json onDisk() {
+        const std::string storeName = ambrix::AmbrixGameFramework::instance().getAppProperty("id");
+        return platform::LocalStore(storeName).get(GameStore::STORE_KEY).value_or(json());
+    }
+
+    std::vector<std::string> closes;
+
+private:
+    platform::Subscription _closes;
+};
+
+// ---- Coin exchange -------------------------------------------------------------------
+
+struct Exchange {
+    double crystals, coins;
+    bool closes;
+};
+
+struct ExchangeCase {
+    const char* name;
+    double needed, crystals, coins;
+    std::vector<Exchange> presses;  // what each press leaves
+    std::size_t soundsOfTooFewCoins;
+};
+
+class CrystalShopExchange : public CrystalShop, public testing::WithParamInterface<ExchangeCase> {};
+
+// One exchange turns 1500 coins into 100 crystals; the shop closes with the opener's
+// action once the crystals reach the amount asked, and never before.
+TEST_P(CrystalShopExchange, GivesAHundredCrystalsForFifteenHundredCoinsAndClosesOnceEnough) {
+    const ExchangeCase& c = GetParam();
+    hold(c.crystals, c.coins);
+    auto form = open(c.needed);
+    ASSERT_TRUE(form);
+    const auto sounds = test::PlayWorld::count(GameBuyCrystalsForm::SOUND_TOO_FEW_COINS);
+    for (std::size_t i = 0; i < c.presses.size(); ++i) {
+        SCOPED_TRACE("press " + std::to_string(i + 1));
+        press(*form, "change_btn");
+        EXPECT_EQ(GameStore::instance().getCrystals(), c.presses[i].crystals);
+        EXPECT_EQ(GameStore::instance().getCoints(), c.presses[i].coins);
+        EXPECT_EQ(form->closing(), c.presses[i].closes);
+    }
+    EXPECT_EQ(test::PlayWorld::count(GameBuyCrystalsForm::SOUND_TOO_FEW_COINS) - sounds, c.soundsOfTooFewCoins);
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+    const bool closed = c.presses.back().closes;
+    EXPECT_EQ(closes, closed ? std::vector<std::string>{ACTION} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coins, CrystalShopExchange,
+    testing::Values(ExchangeCase{"OneExchangeIsEnough", 100, 40, 1500, {{140, 0, true}}, 0},
+                    ExchangeCase{"TwoExchangesForTwoHundred", 200, 40, 3000, {{140, 1500, false}, {240, 0, true}}, 0},
+                    ExchangeCase{"OneCoinShortOnlySounds", 100, 40, 1499, {{40, 1499, false}}, 1},
+                    ExchangeCase{"APressWhileClosingCountsNot", 100, 40, 3000, {{140, 1500, true}, {140, 1500, true}}, 0}),
+    [](const testing::TestParamInfo<ExchangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CrystalShop, BackClosesWithoutValue) {
+    auto form = open(100);
+    ASSERT_TRUE(form);
+    press(*form, "back_btn");
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+    EXPECT_EQ(closes, std::vector<std::string>{""});
+}
+
+// The desktop has no store: only the exchange shows, with its price and amount.
+TEST_F(CrystalShop, OnTheDesktopOnlyTheExchangeShows) {
+    auto form = open(100);
+    ASSERT_TRUE(form);
+    for (const char* name : {"buy1_btn", "buy2_btn", "buy3_btn"}) {
+        EXPECT_FALSE(form->getFormButtonByName(name)->visible()) << name;
+        EXPECT_FALSE(form->getFormButtonByName(name)->touchable()) << name;
+    }
+    for (const char* name : {"buy1_txt", "buy2_txt", "buy3_txt"}) EXPECT_FALSE(form->getFormTextFieldByName(name)->visible());
+    for (const char* name : {"buy_bg_1", "buy_bg_2", "buy_bg_3"}) EXPECT_FALSE(form->getFormImageByName(name)->visible());
+    EXPECT_TRUE(form->getFormButtonByName("change_btn")->visible());
+    EXPECT_TRUE(form->getFormImageByName("buy_bg_4")->visible());
+    EXPECT_EQ(form->getFormTextFieldByName("change_hint_txt")->text(), "cost: 1500 coins");
+    EXPECT_EQ(form->getFormTextFieldByName("change_txt")->text(), "100");
+}
+
+// The frame drawn once the popup has grown: the exchange row is there, the pack rows are not.
+TEST_F(CrystalShop, HeadlessPictureShowsTheExchangeRowAndNoPackRows) {
+    ASSERT_TRUE(open(100));
+    test::pumpFrames(ambrix::AmbrixGameFrameworkAbstractForm::POPUP_GROW_FRAMES + 5);
+    const auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->width, 768);
+    auto rgb = [&pixels](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * pixels->width + x) * 4;
+        return std::vector<int>{pixels->rgba[at], pixels->rgba[at + 1], pixels->rgba[at + 2]};
+    };
+    auto show = [](const std::vector<int>& c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
+    // The exchange row: its green button, its blue crystal and its gold price text.
+    const auto button = rgb(560, 1000), crystal = rgb(140, 1000), price = rgb(300, 1040);
+    EXPECT_TRUE(button[1] > button[0] + 40 && button[1] > button[2] + 30) << show(button);
+    EXPECT_TRUE(crystal[2] > crystal[0] + 50 && crystal[2] > crystal[1] + 10) << show(crystal);
+    EXPECT_TRUE(price[0] > 180 && price[1] >= 0.8 * price[0] && price[2] < price[1] - 50) << show(price);
+    // Where the first pack's crystal and button would stand, the violet panel shows, even
+    // across the row.
+    const auto panel = rgb(300, 450);
+    EXPECT_TRUE(panel[2] > panel[1] + 40 && panel[0] >= panel[1]) << show(panel);
+    EXPECT_EQ(rgb(140, 450), panel);
+    EXPECT_EQ(rgb(560, 450), panel);
+}
+
+// ---- Packs for money (Android) -------------------------------------------------------
+
+// The game on Android with the scripted store, which sells the three packs once ready.
+class CrystalShopOnAndroid : public CrystalShop {
+protected:
+    void SetUp() override {
+        store = std::make_shared<test::ScriptedBillingStore>();
+        for (std::size_t i = 0; i < ANDROID_PACKS.size(); ++i) {
+            store->catalogue.push_back(test::ScriptedBillingStore::product(ANDROID_PACKS[i], "0." + std::to_string(49 + i)));
+        }
+        startOnAndroid();
+    }
+    void startOnAndroid() {
+        test::playAndroid();
+        platform::Extensions::instance().add(test::ScriptedBillingStore::NAME, store);
+        start();
+    }
+    void storeReady() {
+        store->answerInit(1);
+        store->answerPurchases();
+    }
+    static std::string orderOf(const json& record) { return record.value("orderId", std::string()); }
+
+    std::shared_ptr<test::ScriptedBillingStore> store;
+};
+
+TEST_F(CrystalShopOnAndroid, ShowsTheConfiguredPricesUntilTheStoreGivesItsOwn) {
+    auto form = open(100);
+    ASSERT_TRUE(form);
+    const char* buttons[] = {"buy1_btn", "buy2_btn", "buy3_btn"};
+    const char* configured[] = {"$0.99", "$1.99", "$2.99"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(buttons[i])->value(), configured[i]);
+    EXPECT_EQ(form->getFormTextFieldByName("buy2_txt")->text(), "1500");
+    press(*form, "back_btn");
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+
+    storeReady();
+    form = open(100);
+    ASSERT_TRUE(form);
+    const char* fromStore[] = {"USD 0.49", "USD 0.50", "USD 0.51"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(buttons[i])->value(), fromStore[i]);
+}
+
+struct PackCase {
+    const char* name;
+    std::size_t pack;
+    double crystalsAfter;
+    bool closes;
+};
+
+class CrystalShopPack : public CrystalShopOnAndroid, public testing::WithParamInterface<PackCase> {};
+
+// Asked for 1000 crystals with 40: each paid pack is credited and written at once,
+// consumed only then, and closes the shop only when it brings the crystals to 1000.
+TEST_P(CrystalShopPack, APaidPackIsCreditedWrittenAndConsumedAndClosesTheShopWhenEnough) {
+    const PackCase& c = GetParam();
+    storeReady();
+    hold(40, 0);
+    auto form = open(1000);
+    ASSERT_TRUE(form);
+    json writtenAtConsume;
+    store->beforeConsume = [&writtenAtConsume](const json&) {
+        writtenAtConsume = onDisk();
+        return false;
+    };
+    press(*form, "buy" + std::to_string(c.pack + 1) + "_btn");
+    EXPECT_EQ(store->calls.back(),
+              "purchase " + std::to_string(test::ScriptedBillingStore::CONSUMABLE) + " " + ANDROID_PACKS[c.pack] +
+                  " Payload CONSUMABLE");
+    store->answerPurchase(true);
+    EXPECT_EQ(GameStore::instance().getCrystals(), c.crystalsAfter);
+    EXPECT_EQ(writtenAtConsume[GameStore::SO_CRYSTAL], c.crystalsAfter);
+    EXPECT_EQ(writtenAtConsume[game::CrystalPurchases::ORDERS_KEY].size(), 1u);
+    EXPECT_TRUE(store->held.empty());
+    EXPECT_EQ(form->closing(), c.closes);
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+    EXPECT_EQ(closes, c.closes ? std::vector<std::string>{ACTION} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, CrystalShopPack,
+                         testing::Values(PackCase{"FiveHundredIsNotEnough", 0, 540, false},
+                                         PackCase{"FifteenHundredIsEnough", 1, 1540, true},
+                                         PackCase{"FiveThousandIsEnough", 2, 5040, true}),
+                         [](const testing::TestParamInfo<PackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CrystalShopOnAndroid, ACancelledPaymentChangesNothingAndTheShopStaysOpen) {
+    storeReady();
+    hold(40, 0);
+    auto form = open(100);
+    ASSERT_TRUE(form);
+    press(*form, "buy1_btn");
+    store->answerPurchase(false);
+    EXPECT_EQ(GameStore::instance().getCrystals(), 40);
+    EXPECT_FALSE(form->closing());
+}
+
+// The payment outlives the shop: its late outcome still credits, once, and the closed
+// shop is neither reopened nor closed again.
+TEST_F(CrystalShopOnAndroid, AnOutcomeAfterTheShopClosedStillCreditsOnce) {
+    storeReady();
+    hold(40, 0);
+    std::weak_ptr<GameBuyCrystalsForm> weak = open(100);
+    ASSERT_FALSE(weak.expired());
+    press(*weak.lock(), "buy2_btn");
+    press(*weak.lock(), "back_btn");
+    test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES + 2);
+    ASSERT_TRUE(weak.expired());
+
+    store->answerPurchase(true);
+    test::pumpFrames(2);
+    EXPECT_EQ(GameStore::instance().getCrystals(), 1540);
+    EXPECT_EQ(onDisk()[GameStore::SO_CRYSTAL], 1540);
+    EXPECT_EQ(closes, std::vector<std::string>{""});
+}
+
+// A purchase paid in an earlier run and never consumed is credited once the store is
+// ready, then consumed.
+TEST_F(CrystalShopOnAndroid, AnUnconsumedPurchaseFoundAtStartIsCreditedOnce) {
+    hold(40, 0);
+    store->held = {test::ScriptedBillingStore::paid(ANDROID_PACKS[0], "GPA.earlier")};
+    storeReady();
+    EXPECT_EQ(GameStore::instance().getCrystals(), 540);
+    EXPECT_TRUE(store->held.empty());
+    EXPECT_EQ(onDisk()[game::CrystalPurchases::ORDERS_KEY], json::array({"GPA.earlier"}));
+}
+
+// The game dies after the credit was written and before the store consumed the purchase:
+// at the restart the store still holds it, and the kept order keeps it from counting twice.
+TEST_F(CrystalShopOnAndroid, AKillBetweenCreditAndConsumeCreditsExactlyOnceAfterTheRestart) {
+    storeReady();
+    hold(40, 0);
+    auto form = open(10000);
+    ASSERT_TRUE(form);
+    const std::string storeName = ambrix::AmbrixGameFramework::instance().getAppProperty("id");
+    const auto file = platform::LocalStore::dataFolder() / platform::LocalStore::fileNameFor(storeName);
+    const auto atKill = std::filesystem::path(file.string() + ".at-kill");
+    store->beforeConsume = [&](const json&) {
+        std::filesystem::copy_file(file, atKill);
+        return true;  // the process is gone: the purchase stays with the store
+    };
+    press(*form, "buy1_btn");
+    store->answerPurchase(true);
+    ASSERT_EQ(store->held.size(), 1u);
+    form.reset();
+
+    closes.clear();
+    platform::Singletons::resetAll();
+    std::filesystem::rename(atKill, file);
+    store->beforeConsume = nullptr;
+    startOnAndroid();
+    EXPECT_EQ(GameStore::instance().getCrystals(), 540);
+    storeReady();
+    EXPECT_EQ(GameStore::instance().getCrystals(), 540);
+    EXPECT_TRUE(store->held.empty());
+}
+
+}  // namespace
