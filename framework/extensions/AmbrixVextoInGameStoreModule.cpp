@@ -159,7 +159,9 @@ void AmbrixVextoInGameStoreModule::purchaseProduct(const std::string& _id, std::
                 },
                 [this](const nlohmann::json& invalidIds) {
                     logConsole("InGamesStore::productDetailsFailed", invalidIds.dump());
-                    for (const auto& id : invalidIds) logConsole("\t::productDetailsFailed", id.is_string() ? id.get<std::string>() : id.dump());
+                    for (const auto& id : invalidIds) {
+                        logConsole("\t::productDetailsFailed", id.is_string() ? id.get<std::string>() : id.dump());
+                    }
                     failPurchase();
                 }});
 }
