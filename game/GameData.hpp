@@ -7,7 +7,9 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "game/forms/GameBuyCrystalsForm.hpp"
+#include "game/forms/GameBuyLifeForm.hpp"
 #include "game/forms/GameCompleteForm.hpp"
+#include "game/forms/GameFartuneForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
 #include "game/forms/GameSelectTypeForm.hpp"
@@ -34,7 +36,9 @@ struct GameData {
                 ambrix::FormClass::of<GameSelectTypeForm>(GameSelectTypeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH),
                 ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH),
-                ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH),
+                ambrix::FormClass::of<GameBuyLifeForm>(GameBuyLifeForm::CLASS_PATH),
+                ambrix::FormClass::of<GameFartuneForm>(GameFartuneForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.

@@ -74,7 +74,18 @@ std::shared_ptr<Form> AmbrixGameFrameworkFormManager::makeForm(const FormStructu
     return form;
 }
 
+bool AmbrixGameFrameworkFormManager::isOpen(const std::string& name) const {
+    return std::any_of(_openForms.begin(), _openForms.end(), [&name](const std::shared_ptr<Form>& form) {
+        return !form->closing() && form->formStructure() && form->formStructure()->requestedName() == name;
+    });
+}
+
 void AmbrixGameFrameworkFormManager::openPopup(const FormStructure& structure, std::optional<FormParams> params) {
+    // One popup per name: a second one would also take every answer meant for the first.
+    if (isOpen(structure.requestedName())) {
+        AmbrixGameFramework::instance().log("Warning: Form '" + structure.requestedName() + "' is already open");
+        return;
+    }
     auto form = makeForm(structure);
     if (!form) return;
     _currentFormName = structure.requestedName();

@@ -35,8 +35,8 @@ public:
              std::shared_ptr<const pugi::xml_document> forms, const std::vector<FormClass>& classes);
     // Opens the first form whose `default` is "1".
     void start();
-    // Opens a screen by name; a full screen asked for while a gate runs is refused. The
-    // delay has no effect.
+    // Opens a screen by name; a full screen asked for while a gate runs is refused, and so
+    // is a popup whose name is open and not closing. The delay has no effect.
     void go(const std::string& name, std::optional<FormParams> params = std::nullopt, double delay = 0);
 
     std::shared_ptr<pyrel::DisplayObjectContainer> formLayer() const { return _formLayer.lock(); }
@@ -56,6 +56,7 @@ private:
     const FormStructure& structure(const std::string& name);
     // A screen of the record's class, or none (logged) when the class is unknown.
     std::shared_ptr<AmbrixGameFrameworkAbstractForm> makeForm(const FormStructure& structure) const;
+    bool isOpen(const std::string& name) const;
     void openPopup(const FormStructure& structure, std::optional<FormParams> params);
     void build(const std::shared_ptr<AmbrixGameFrameworkAbstractForm>& form, const FormStructure& structure,
                std::optional<FormParams> params);

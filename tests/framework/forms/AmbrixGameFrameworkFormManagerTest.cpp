@@ -206,19 +206,40 @@ TEST_F(FormManagerTest, PopupsAreCountedOnceTheyExistAndTheTopOneIsActive) {
     EXPECT_EQ(openList(), (List{"menu*"}));
 }
 
+// A popup of a name that is open stays single even after another name was asked for, so
+// no answer meant for it reaches a second one; it opens again once the first is closing.
+TEST_F(FormManagerTest, APopupWhoseNameIsOpenIsRefusedUntilThatOneCloses) {
+    goThroughCurtain("menu");
+    manager().go("pause");
+    auto first = test::openForm("pause");
+    manager().go("confirm");
+    test::TraceCapture trace;
+    manager().go("pause");
+    EXPECT_EQ(trace.count("system Warning: Form 'pause' is already open"), 1u);
+    EXPECT_EQ(openList(), (List{"menu", "pause", "confirm*"}));
+    EXPECT_EQ(manager().popupsAmount(), 2u);
+    EXPECT_EQ(test::openForm("pause"), first);
+
+    first->close();
+    manager().go("pause");
+    EXPECT_EQ(openList(), (List{"menu", "pause", "confirm", "pause*"}));
+    EXPECT_NE(test::openForm("pause"), first);
+}
+
+// The closing one and its successor share a name: only the one that closed is removed.
 TEST_F(FormManagerTest, OfTwoOpenScreensOfOneNameOnlyTheOneThatClosedIsRemoved) {
     goThroughCurtain("menu");
     manager().go("pause");
     auto older = test::openForm("pause");
     manager().go("confirm");
+    older->close();
     manager().go("pause");
     auto newer = test::openForm("pause");
     ASSERT_NE(older, newer);
-    newer->close();
     test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
-    EXPECT_EQ(openList(), (List{"menu", "pause", "confirm*"}));
-    EXPECT_EQ(test::openForm("pause"), older);
-    older->close();
+    EXPECT_EQ(openList(), (List{"menu", "confirm", "pause*"}));
+    EXPECT_EQ(test::openForm("pause"), newer);
+    newer->close();
     test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
     EXPECT_EQ(openList(), (List{"menu", "confirm*"}));
     EXPECT_EQ(manager().popupsAmount(), 1u);

@@ -230,7 +230,10 @@ TEST_F(ResultScreen, ReplayTakesALifeOrAsksForOneAndBackSavesTheScore) {
     test::TraceCapture trace;
     form->getFormButtonByName("replay_btn")->dispatchEventWith(pyrel::Button::TRIGGERED);
     EXPECT_FALSE(form->closing());
-    EXPECT_TRUE(logged(trace, "Error: Form class 'com.vortaline.game.forms.GameBuyLifeForm' is not registered"));
+    ASSERT_TRUE(test::openForm("buy_life"));
+    const auto& request = test::openForm("buy_life")->formParams();
+    ASSERT_TRUE(request && request->size() == 1);
+    EXPECT_EQ(std::any_cast<nlohmann::json>(request->front()), (nlohmann::json{{"action", "replay"}}));
 
     ASSERT_TRUE(lifes.addOneLife());
     answer(GameCompleteForm::REPLAY);
