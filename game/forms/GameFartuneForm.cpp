@@ -98,11 +98,10 @@ void GameFartuneForm::formClosed() {
 
 void GameFartuneForm::readParams() {
     const auto& params = formParams();
-    if (!params) return;
     if (auto header = getFormMultilanguageTextFieldByName(HEADER_TXT)) {
-        if (auto field = header->textFiled()) field->setVisible(!params->empty() && flagOf((*params)[0]));
+        if (auto field = header->textFiled()) field->setVisible(params && !params->empty() && flagOf((*params)[0]));
     }
-    if (params->size() < 2) return;
+    if (!params || params->size() < 2) return;
     _autoClose = flagOf((*params)[1]);
     _closeValue = textOf((*params)[1]);
 }
