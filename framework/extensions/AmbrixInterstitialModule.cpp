@@ -43,15 +43,19 @@ void AmbrixInterstitialModule::init() {
     if (!hub.isNuvo()) return;
     const std::string url = promoUrl(hub.app_name());
     auto alive = std::weak_ptr<bool>(_alive);
-    // Without an address nothing is fetched: the settings count as unreadable, on a later
-    // turn as a load would answer.
-    if (url.empty()) {
+    if (!url.empty()) AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, url);
+    // Advert keys decide what the player is shown: they are never taken from an
+    // unprotected address.
+    const bool secure = platform::lowerCase(url).starts_with(SECURE_SCHEME);
+    if (!url.empty() && !secure) AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, REFUSED_LINE, url);
+    // Without a usable address nothing is fetched: the settings count as unreadable, on a
+    // later turn as a load would answer.
+    if (!secure) {
         platform::Runtime::instance().tasks().post([alive, this] {
             if (!alive.expired()) handleSettings(nullptr);
         });
         return;
     }
-    AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, url);
     // The loader answers on a later turn; the module may be gone by then.
     hub.asynLoadXML(url, [alive, this](std::shared_ptr<const pugi::xml_document> xml) {
         if (alive.expired()) return;
@@ -104,6 +108,55 @@ void AmbrixInterstitialModule::startWrappers() {
     if (!_keyBanner.empty() || !_keyFullScreen.empty()) hub.myadmob().init(_appCode, _keyBanner, _keyFullScreen);
     const auto& gameId = hub.os() == AmbrixGameFrameworkAddons::ANDROID ? _gameIdAndroid : _gameIdiOs;
     if (gameId && !gameId->empty()) hub.unity3dads().init(_gameIdiOs, _gameIdAndroid);
+}
+
+}  // namespace ambrix
+
+namespace ambrix {
+
+bool AmbrixInterstitialModule::isRewardsAdReady() const {
+    auto& video = AmbrixGameFrameworkAddons::instance().unity3dads();
+    return video.isSupport() && video.isVideoReady();
+}
+
+AdvertHandler AmbrixInterstitialModule::ending(AdvertHandler handler, std::optional<double> shownAtMs) {
+    std::weak_ptr<bool> alive = _alive;
+    return [alive, this, handler = std::move(handler), shownAtMs](bool outcome) {
+        if (!alive.expired()) {
+            _bShowing = false;
+            if (outcome && shownAtMs) _currTime = shownAtMs;
+        }
+        if (handler) handler(outcome);
+    };
+}
+
+void AmbrixInterstitialModule::showRewardsAd(AdvertHandler handler) {
+    auto& video = AmbrixGameFrameworkAddons::instance().unity3dads();
+    if (!video.isSupport() || !_bReady || _bShowing) {
+        if (handler) handler(false);
+        return;
+    }
+    _bShowing = true;
+    video.showRewardVideoAd(ending(std::move(handler), std::nullopt));
+}
+
+void AmbrixInterstitialModule::showInterstitial(AdvertHandler handler, double delayMs) {
+    const double requestedAt = platform::Runtime::instance().clock().steadyMs();
+    const bool intervalPassed = !_currTime || requestedAt - *_currTime > delayMs;
+    if (!_bReady || _bShowing || !intervalPassed) {
+        if (handler) handler(false);
+        return;
+    }
+    _bShowing = true;
+    AdvertHandler done = ending(std::move(handler), requestedAt);
+    AmbrixGameFrameworkAddons::instance().myadmob().showIntersitial([done = std::move(done)](bool shown) mutable {
+        if (shown) {
+            done(true);
+            return;
+        }
+        // No AdMob interstitial: a plain video stands in for it.
+        AmbrixGameFrameworkAddons::instance().unity3dads().showVideoAd(std::move(done));
+    });
 }
 
 }  // namespace ambrix

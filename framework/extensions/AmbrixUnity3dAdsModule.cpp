@@ -34,4 +34,43 @@ void AmbrixUnity3dAdsModule::init(std::optional<std::string> iosGameId, std::opt
     }
 }
 
+// The extension's own answer counts, not the load reports seen so far.
+bool AmbrixUnity3dAdsModule::canShow() const {
+    return isSupport() && !AdvertShow::running(_show) && _extension->canShowVideo();
+}
+
+void AmbrixUnity3dAdsModule::show(const std::vector<AdvertShow::Ending>& endings, bool timeoutOutcome,
+                                  AdvertHandler handler, void (AmbrixUnity3dAdsModule::*after)(),
+                                  void (VideoAdsExtension::*present)()) {
+    std::weak_ptr<bool> alive = _alive;
+    auto afterOutcome = [alive, this, after] {
+        if (!alive.expired()) (this->*after)();
+    };
+    if (!canShow()) {
+        AdvertShow::answerAtOnce(false, handler, afterOutcome);
+        return;
+    }
+    _show = AdvertShow::listen(*_extension, endings, timeoutOutcome, std::move(handler), afterOutcome);
+    ((*_extension).*present)();
+}
+
+// A plain video counts as shown once it hides; one that never reports was on screen.
+void AmbrixUnity3dAdsModule::showVideoAd(AdvertHandler handler) {
+    show({{VideoAdsExtension::VIDEO_CLOSED, true},
+          {VideoAdsExtension::VIDEO_WILL_HIDE, true},
+          {VideoAdsExtension::VIDEO_FAILED, false}},
+         true, std::move(handler), &AmbrixUnity3dAdsModule::initNewIntestitial, &VideoAdsExtension::showVideo);
+}
+
+// The reward is earned only by a video watched to its end; the extension reports that
+// before the video hides, so a hide that comes first means it was not.
+void AmbrixUnity3dAdsModule::showRewardVideoAd(AdvertHandler handler) {
+    show({{VideoAdsExtension::VIDEO_COMPLETED, true},
+          {VideoAdsExtension::VIDEO_SKIPPED, false},
+          {VideoAdsExtension::VIDEO_FAILED, false},
+          {VideoAdsExtension::VIDEO_WILL_HIDE, false},
+          {VideoAdsExtension::VIDEO_CLOSED, false}},
+         false, std::move(handler), &AmbrixUnity3dAdsModule::initNewRewardsVideo, &VideoAdsExtension::showRewardedVideo);
+}
+
 }  // namespace ambrix

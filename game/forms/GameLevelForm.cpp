@@ -1,18 +1,20 @@
 #include "game/forms/GameLevelForm.hpp"
 
 #include <exception>
+#include <utility>
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/extensions/AmbrixInterstitialModule.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "game/GameEngine.hpp"
-#include "game/GameInterstitial.hpp"
 #include "game/GameLifes.hpp"
 #include "game/GameStore.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
+#include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/MovieClip.hpp"
 #include "platform/pyrel/TextField.hpp"
@@ -101,6 +103,7 @@ void GameLevelForm::createRound() {
 }
 
 void GameLevelForm::formClosed() {
+    _interstitialCap.cancel();
     _popUpClose = {};
     _steps = {};
     _firstStep = {};
@@ -160,12 +163,20 @@ void GameLevelForm::handlerGameOver(const platform::Event& event) {
     });
 }
 
+// The music rests while an advert may be on screen. Whichever comes first goes on: the
+// advert's end or the cap; the other finds the answer taken.
 void GameLevelForm::showInterstitial(std::function<void()> next) {
     core().music().activate(false);
-    GameInterstitial::instance().ask(INTERSTITIAL_INTERVAL_MS, [next = std::move(next)] {
+    auto pending = std::make_shared<std::function<void()>>([next = std::move(next)] {
         core().music().activate(true);
         if (next) next();
     });
+    auto answer = [pending] {
+        if (auto goOn = std::exchange(*pending, nullptr)) goOn();
+    };
+    _interstitialCap = platform::Runtime::instance().timers().once(INTERSTITIAL_ANSWER_CAP_MS, answer);
+    ambrix::AmbrixGameFrameworkAddons::instance().interstitial().showInterstitial([answer](bool) { answer(); },
+                                                                                  INTERSTITIAL_INTERVAL_MS);
 }
 
 void GameLevelForm::gameOver(std::uint32_t delay) {

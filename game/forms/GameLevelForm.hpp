@@ -5,6 +5,7 @@
 
 #include "framework/forms/AmbrixGameFrameworkAbstractForm.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/time/MillisecondTimers.hpp"
 
 namespace pyrel {
 class TextField;
@@ -36,7 +37,9 @@ public:
     static constexpr std::uint32_t GAME_OVER_DELAY = 60;
     static constexpr std::uint32_t RESULT_AFTER_WHEEL_DELAY = 20;
     static constexpr std::uint32_t HINT_FADE_FRAMES = 10;
+    // Least time between two adverts, and the longest the screen waits for one to end.
     static constexpr double INTERSTITIAL_INTERVAL_MS = 60000;
+    static constexpr double INTERSTITIAL_ANSWER_CAP_MS = 5000;
 
     GameLevelForm();
 
@@ -72,6 +75,7 @@ private:
     platform::Subscription _steps;
     platform::Subscription _firstStep;
     platform::Subscription _gameOverSub;
+    platform::TimerHandle _interstitialCap;
 };
 
 }  // namespace game

@@ -179,8 +179,9 @@ TEST(HulvenorExecutable, AHeadlessRunRepeatsAndAnotherSeedChangesTheField) {
     EXPECT_FALSE(other.picture == first.picture) << "another seed, the same picture";
 }
 
-// A headless run fetches the service lists at the addresses given to it.
-TEST(HulvenorExecutable, AHeadlessRunFetchesTheGivenAddresses) {
+// A headless run fetches the service lists at the addresses given to it; the advert
+// settings only over https, so a plain http address for them is refused unasked.
+TEST(HulvenorExecutable, AHeadlessRunFetchesTheGivenListAndRefusesAPlainHttpPromoAddress) {
     test::TempFolder data("exe");
     test::LoopbackServer server;
     ASSERT_TRUE(server.running());
@@ -191,8 +192,9 @@ TEST(HulvenorExecutable, AHeadlessRunFetchesTheGivenAddresses) {
     ProcessResult run = runHulvenor("--headless --frames 120", data.path().string(), environment);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(server.hits("/games.xml"), 1u) << run.output;
-    EXPECT_EQ(server.hits("/promo/com.vortaline.hulvenor.xml"), 1u) << run.output;
-    EXPECT_EQ(server.requests(), 2u);
+    EXPECT_EQ(server.hits("/promo/com.vortaline.hulvenor.xml"), 0u) << "advert settings come over https only";
+    EXPECT_NE(run.output.find("AmbrixInterstitial::Refused"), std::string::npos) << run.output;
+    EXPECT_EQ(server.requests(), 1u);
 }
 
 // Without given addresses a headless run starts no transfer, so it looks up no host

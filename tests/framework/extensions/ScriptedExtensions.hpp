@@ -11,11 +11,10 @@
 #include "framework/extensions/platform/GameCenterExtension.hpp"
 #include "framework/extensions/platform/GoogleGameServicesExtension.hpp"
 #include "framework/extensions/platform/LocalNotificationExtension.hpp"
-#include "framework/extensions/platform/MyAdMobExtension.hpp"
 #include "framework/extensions/platform/RateBoxExtension.hpp"
 #include "framework/extensions/platform/VibrationExtension.hpp"
-#include "framework/extensions/platform/VideoAdsExtension.hpp"
 #include "platform/extensions/Extensions.hpp"
+#include "tests/support/ScriptedAdExtensions.hpp"
 
 namespace test {
 
@@ -91,19 +90,6 @@ struct ScriptedGameServices final : ambrix::GoogleGameServicesExtension, CallLog
     void answerInit(const std::string& status) {
         dispatchEventWith(INIT, false, platform::EventData{{STATUS, status}});
     }
-};
-
-struct ScriptedMyAdMob final : ambrix::MyAdMobExtension, CallLog {
-    void initialize(const std::string& appId) override { calls.push_back("initialize " + appId); }
-    void setUpBanner(const std::string& id) override { calls.push_back("banner " + id); }
-    void setUpInterstitial(const std::string& id) override { calls.push_back("interstitial " + id); }
-    void loadInterstitial() override { calls.push_back("load"); }
-};
-
-struct ScriptedVideoAds final : ambrix::VideoAdsExtension, CallLog {
-    bool supported = true;
-    bool isSupported() const override { return supported; }
-    void setGameId(const std::string& id) override { calls.push_back("game " + id); }
 };
 
 struct ScriptedNotifications final : ambrix::LocalNotificationExtension {

@@ -106,7 +106,7 @@ TEST(ServiceAddresses, AHubWithoutAddressesFetchesNothingAndFallsBack) {
 // Given addresses are fetched with the application id and a fresh marker filled in.
 TEST(ServiceAddresses, AHubFetchesTheGivenAddressesWithTheirMarkersFilledIn) {
     test::ScopedEnvironment list(ServiceAddresses::environmentName(Service::MoreGames), "http://127.0.0.1:9/games.xml?{time}");
-    test::ScopedEnvironment promo(ServiceAddresses::environmentName(Service::Promo), "http://127.0.0.1:9/promo/{app}.xml");
+    test::ScopedEnvironment promo(ServiceAddresses::environmentName(Service::Promo), "https://127.0.0.1:9/promo/{app}.xml");
     auto& http = test::installScriptedHttp();
     ServiceAddresses::instance().setBuiltInAllowed(false);
     test::startHub("com.Example.Game");
@@ -115,5 +115,5 @@ TEST(ServiceAddresses, AHubFetchesTheGivenAddressesWithTheirMarkersFilledIn) {
     const std::string& listRequest = http.requests()[0];
     EXPECT_EQ(listRequest.rfind("http://127.0.0.1:9/games.xml?", 0), 0u) << listRequest;
     EXPECT_EQ(listRequest.find("{time}"), std::string::npos) << listRequest;
-    EXPECT_EQ(http.requests()[1], "http://127.0.0.1:9/promo/com.example.game.xml");
+    EXPECT_EQ(http.requests()[1], "https://127.0.0.1:9/promo/com.example.game.xml");
 }

@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/AmbrixGameFramework.hpp"
+#include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "framework/extensions/AmbrixInterstitialModule.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
-#include "game/GameInterstitial.hpp"
 #include "game/GameStore.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
@@ -21,6 +22,7 @@
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/MovieClip.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "tests/support/AdvertsOn.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
 #include "tests/support/ManualClock.hpp"
@@ -52,25 +54,17 @@ private:
     std::shared_ptr<std::vector<Opened>> _log;
 };
 
-// An advertising side that counts its shows and answers only when the test says so.
-struct ScriptedAdverts {
-    int shown = 0;
-    std::vector<game::GameInterstitial::Answer> pending;
-    void install() {
-        game::GameInterstitial::instance().setShow([this](game::GameInterstitial::Answer ended) {
-            ++shown;
-            pending.push_back(std::move(ended));
-        });
-    }
-    void answerAll() {
-        auto answers = std::move(pending);
-        for (auto& answer : answers) answer();
-    }
+// The advertising side: AdMob has an interstitial loaded, and it ends only when the test
+// closes it.
+struct ScriptedAdverts : test::AdvertsOn {
+    ScriptedAdverts() : test::AdvertsOn("com.vortaline.hulvenor", "1.0.5") {}
+    void answerAll() { admob->report(ambrix::MyAdMobExtension::AD_CLOSED); }
 };
 
 class GameLevelFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        adverts = std::make_unique<ScriptedAdverts>();
         ASSERT_TRUE(test::startGameHeadless(768, 1364));
         auto& manager = ambrix::AmbrixGameFrameworkFormManager::instance();
         auto classes = game::GameData::forms_classes();
@@ -78,7 +72,7 @@ protected:
             classes.push_back({path, [log = opened] { return std::make_shared<RecordingPopup>(log); }});
         }
         manager.ini(manager.formLayer(), game::GameData::forms(), classes);
-        adverts.install();
+        ASSERT_TRUE(ambrix::AmbrixGameFrameworkAddons::instance().interstitial().isReady());
     }
 
     void openLevel(const std::string& pack) {
@@ -120,7 +114,7 @@ protected:
     static double musicFactor() { return ambrix::AmbrixGameFramework::instance().music().currentFactor(); }
 
     std::shared_ptr<std::vector<Opened>> opened = std::make_shared<std::vector<Opened>>();
-    ScriptedAdverts adverts;
+    std::unique_ptr<ScriptedAdverts> adverts;
 };
 
 double number(const std::any& value) {
@@ -186,15 +180,15 @@ TEST_P(LevelGameOverTest, SavesTheScoreOffersAnAdvertThenOpensTheNextScreen) {
     loseLife(250);
     EXPECT_EQ(game::GameStore::instance().getScore("2", "easy"), 7);
     test::pumpFrames(GameLevelForm::GAME_OVER_DELAY - 1);
-    EXPECT_EQ(adverts.shown, 0) << "the advert waits 60 frames";
+    EXPECT_EQ(adverts->shown(), 0) << "the advert waits 60 frames";
     test::pumpFrames(1);
-    ASSERT_EQ(adverts.shown, 1);
+    ASSERT_EQ(adverts->shown(), 1);
     EXPECT_EQ(musicFactor(), 0) << "music is off while the advert shows";
     if (c.advertAnswers) {
-        adverts.answerAll();
+        adverts->answerAll();
     } else {
         test::ManualClock& clock = dynamic_cast<test::ManualClock&>(platform::Runtime::instance().clock());
-        clock.advance(game::GameInterstitial::ANSWER_TIMEOUT_MS - 1);
+        clock.advance(GameLevelForm::INTERSTITIAL_ANSWER_CAP_MS - 1);
         test::pumpFrames(2);
         EXPECT_TRUE(opened->empty()) << "still waiting for the advertising side";
         clock.advance(1);
@@ -213,7 +207,7 @@ TEST_P(LevelGameOverTest, SavesTheScoreOffersAnAdvertThenOpensTheNextScreen) {
         EXPECT_EQ(std::any_cast<std::string>((*next.params)[1]), "result");
     }
     // A late answer from the advertising side changes nothing.
-    adverts.answerAll();
+    adverts->answerAll();
     test::pumpFrames(3);
     EXPECT_EQ(opened->size(), 1u);
 }
@@ -231,7 +225,7 @@ TEST_F(GameLevelFormTest, WheelReturningResultOpensTheResultTwentyFramesLaterWit
     step(4);
     loseLife();
     test::pumpFrames(GameLevelForm::GAME_OVER_DELAY);
-    adverts.answerAll();
+    adverts->answerAll();
     test::pumpFrames(2);
     ASSERT_EQ(opened->back().name, "fartune");
     closeLast("result");
@@ -239,7 +233,7 @@ TEST_F(GameLevelFormTest, WheelReturningResultOpensTheResultTwentyFramesLaterWit
                      Form::POPUP_CLOSE_FADE_DELAY + 5);
     ASSERT_EQ(opened->back().name, "result");
     EXPECT_EQ(number((*opened->back().params)[0]), 4);
-    EXPECT_EQ(adverts.shown, 1);
+    EXPECT_EQ(adverts->shown(), 1);
 }
 
 TEST_F(GameLevelFormTest, ContinueKeepsStepsAndCoinsAndASecondGameOverWithinAMinuteShowsNoAdvert) {
@@ -248,7 +242,7 @@ TEST_F(GameLevelFormTest, ContinueKeepsStepsAndCoinsAndASecondGameOverWithinAMin
     step(5);
     loseLife();
     test::pumpFrames(GameLevelForm::GAME_OVER_DELAY);
-    adverts.answerAll();
+    adverts->answerAll();
     test::pumpFrames(2);
     ASSERT_EQ(opened->back().name, "result");
     closeLast("continue");
@@ -261,7 +255,7 @@ TEST_F(GameLevelFormTest, ContinueKeepsStepsAndCoinsAndASecondGameOverWithinAMin
     dynamic_cast<test::ManualClock&>(platform::Runtime::instance().clock()).advance(30000);
     loseLife();
     test::pumpFrames(GameLevelForm::GAME_OVER_DELAY + 2);
-    EXPECT_EQ(adverts.shown, 1) << "no second advert within 60 s";
+    EXPECT_EQ(adverts->shown(), 1) << "no second advert within 60 s";
     ASSERT_EQ(opened->size(), 2u);
     EXPECT_EQ(number((*opened->back().params)[0]), 7);
 }
@@ -272,7 +266,7 @@ TEST_F(GameLevelFormTest, ClosedScreenDisposesTheRoundAndItsPendingGameOverDoesN
     loseLife();
     level()->close();
     test::pumpFrames(GameLevelForm::GAME_OVER_DELAY + 5);
-    EXPECT_EQ(adverts.shown, 0);
+    EXPECT_EQ(adverts->shown(), 0);
     EXPECT_TRUE(opened->empty());
     auto stillThere = round.lock();
     EXPECT_TRUE(!stillThere || stillThere->disposed());

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "framework/extensions/platform/AdMobExtension.hpp"
+#include "framework/extensions/platform/MyAdMobExtension.hpp"
+#include "framework/extensions/platform/VideoAdsExtension.hpp"
+
+namespace test {
+
+// Stand-ins for the advert extensions: each records the calls it gets, in order, and
+// answers its queries with what the test set. The test raises the extension's reports
+// (report()) when it wants, also from inside a show call (`answerOnShow`).
+struct ScriptedAdvertCalls {
+    std::vector<std::string> calls;
+    std::vector<std::string> answerOnShow;
+};
+
+template <class Extension>
+struct ScriptedAdvertExtension : Extension, ScriptedAdvertCalls {
+    void report(const std::string& event) { Extension::dispatchEventWith(event); }
+
+protected:
+    void shown(const std::string& call) {
+        calls.push_back(call);
+        for (const auto& event : answerOnShow) report(event);
+    }
+};
+
+struct ScriptedMyAdMob final : ScriptedAdvertExtension<ambrix::MyAdMobExtension> {
+    bool ready = false;
+    void initialize(const std::string& appId) override { calls.push_back("initialize " + appId); }
+    void setUpBanner(const std::string& id) override { calls.push_back("banner " + id); }
+    void setUpInterstitial(const std::string& id) override { calls.push_back("interstitial " + id); }
+    void loadInterstitial() override { calls.push_back("load"); }
+    bool isInterstitialReady() const override { return ready; }
+    void showInterstitial() override { shown("show"); }
+    void hideBanner() override { calls.push_back("hide banner"); }
+};
+
+struct ScriptedAdMob final : ScriptedAdvertExtension<ambrix::AdMobExtension> {
+    bool supported = true;
+    bool ready = false;
+    bool isSupported() const override { return supported; }
+    void setKeys(const std::string& banner, const std::string& interstitial) override {
+        calls.push_back("keys " + banner + " " + interstitial);
+    }
+    void cacheInterstitial() override { calls.push_back("cache"); }
+    bool isInterstitialReady() const override { return ready; }
+    void showInterstitial() override { shown("show"); }
+    void hideBanner() override { calls.push_back("hide banner"); }
+};
+
+struct ScriptedVideoAds final : ScriptedAdvertExtension<ambrix::VideoAdsExtension> {
+    bool supported = true;
+    bool ready = false;
+    bool isSupported() const override { return supported; }
+    void setGameId(const std::string& id) override { calls.push_back("game " + id); }
+    bool canShowVideo() const override { return ready; }
+    void showVideo() override { shown("video"); }
+    void showRewardedVideo() override { shown("rewarded"); }
+};
+
+}  // namespace test
