@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "framework/extensions/platform/AdMobExtension.hpp"
+#include "framework/extensions/platform/IAdExtension.hpp"
 #include "framework/extensions/platform/MyAdMobExtension.hpp"
+#include "framework/extensions/platform/StageAdExtension.hpp"
 #include "framework/extensions/platform/VideoAdsExtension.hpp"
 
 namespace test {
@@ -59,6 +61,35 @@ struct ScriptedVideoAds final : ScriptedAdvertExtension<ambrix::VideoAdsExtensio
     bool canShowVideo() const override { return ready; }
     void showVideo() override { shown("video"); }
     void showRewardedVideo() override { shown("rewarded"); }
+};
+
+struct ScriptedIAd final : ScriptedAdvertExtension<ambrix::IAdExtension> {
+    bool available = true;
+    bool interstitials = true;
+    bool isAvailable() const override { return available; }
+    bool areInterstitialsAvailable() const override { return interstitials; }
+    void createBanner(Alignment alignment) override {
+        calls.push_back(alignment == Alignment::Top ? "banner top" : "banner bottom");
+    }
+    void loadInterstitial() override { calls.push_back("load interstitial"); }
+    void setBannerVisible(bool visible) override { calls.push_back(visible ? "banner visible" : "banner hidden"); }
+    void destroyBanner() override { calls.push_back("destroy banner"); }
+    void reportBannerBegin(bool leavesTheApp) {
+        dispatchEventWith(BANNER_ACTION_BEGIN, false, platform::EventData{{WILL_LEAVE_APPLICATION, leavesTheApp}});
+    }
+};
+
+struct ScriptedStageAds final : ScriptedAdvertExtension<ambrix::StageAdExtension> {
+    bool supported = true;
+    bool attached = false;
+    bool isBannerSupported() const override { return supported; }
+    void createBanner(bool top) override {
+        calls.push_back(top ? "banner top" : "banner bottom");
+        attached = true;
+    }
+    void attachBanner() override { attached = true; }
+    void detachBanner() override { attached = false; }
+    void createFullScreen() override { calls.push_back("full screen"); }
 };
 
 }  // namespace test
