@@ -37,9 +37,11 @@ void AmbrixAdMobModule::showIntersitial(AdvertHandler handler) {
         return;
     }
     // An interstitial that never reports its end was on screen all the same.
-    _show = AdvertShow::listen(
-        *_extension, {{onInterstitialDismiss, true}, {onInterstitialLeaveApplication, true}, {onInterstitialFailedReceive, false}},
-        true, std::move(handler), loadNext);
+    _show = AdvertShow::listen(*_extension,
+                               {{onInterstitialDismiss, true},
+                                {onInterstitialLeaveApplication, true},
+                                {onInterstitialFailedReceive, false}},
+                               true, std::move(handler), loadNext);
     _extension->showInterstitial();
 }
 

@@ -28,8 +28,7 @@ bool AmbrixIAdsModule::findExtension() {
 bool AmbrixIAdsModule::available() const { return _extension && _extension->isAvailable(); }
 
 // The listeners hold tokens owned by the module, so none outlives it.
-std::vector<platform::Subscription> AmbrixIAdsModule::listen(
-    const std::vector<std::pair<const char*, void (AmbrixIAdsModule::*)(const platform::Event&)>>& handlers) {
+std::vector<platform::Subscription> AmbrixIAdsModule::listen(const std::vector<std::pair<const char*, Handler>>& handlers) {
     std::vector<platform::Subscription> tokens;
     for (const auto& [event, handler] : handlers) {
         tokens.push_back(_extension->addEventListener(

@@ -47,7 +47,8 @@ private:
     bool findExtension();
     bool available() const;
     void handlerFailed(const std::string& error);
-    std::vector<platform::Subscription> listen(const std::vector<std::pair<const char*, void (AmbrixIAdsModule::*)(const platform::Event&)>>& handlers);
+    using Handler = void (AmbrixIAdsModule::*)(const platform::Event&);
+    std::vector<platform::Subscription> listen(const std::vector<std::pair<const char*, Handler>>& handlers);
     void handlerBannerBegin(const platform::Event& event);
     void handlerBannerFinished(const platform::Event& event);
     void handlerInterstitialBegin(const platform::Event& event);

@@ -70,7 +70,8 @@ void AmbrixUnity3dAdsModule::showRewardVideoAd(AdvertHandler handler) {
           {VideoAdsExtension::VIDEO_FAILED, false},
           {VideoAdsExtension::VIDEO_WILL_HIDE, false},
           {VideoAdsExtension::VIDEO_CLOSED, false}},
-         false, std::move(handler), &AmbrixUnity3dAdsModule::initNewRewardsVideo, &VideoAdsExtension::showRewardedVideo);
+         false, std::move(handler), &AmbrixUnity3dAdsModule::initNewRewardsVideo,
+         &VideoAdsExtension::showRewardedVideo);
 }
 
 }  // namespace ambrix

@@ -62,11 +62,12 @@ bool AmbrixVextoIAdsModule::iniFullScreenAd() {
 // one set of listeners serves both; the tokens die with the module.
 void AmbrixVextoIAdsModule::listenOnce() {
     if (!_listeners.empty()) return;
-    _listeners.push_back(
-        _extension->addEventListener(StageAdExtension::ACTION_START, [this](const platform::Event&) { handlerActionBegin(); }));
-    for (const char* ending :
-         {StageAdExtension::ACTION_COMPLETE, StageAdExtension::FULL_SCREEN_LOAD_FAILED, StageAdExtension::FULL_SCREEN_UNLOAD}) {
-        _listeners.push_back(_extension->addEventListener(ending, [this](const platform::Event&) { handlerActionFinished(); }));
+    _listeners.push_back(_extension->addEventListener(StageAdExtension::ACTION_START,
+                                                      [this](const platform::Event&) { handlerActionBegin(); }));
+    for (const char* ending : {StageAdExtension::ACTION_COMPLETE, StageAdExtension::FULL_SCREEN_LOAD_FAILED,
+                               StageAdExtension::FULL_SCREEN_UNLOAD}) {
+        _listeners.push_back(
+            _extension->addEventListener(ending, [this](const platform::Event&) { handlerActionFinished(); }));
     }
 }
 
