@@ -32,6 +32,8 @@ public:
 
     void init();
     bool isReady() const { return _bReady; }
+    // An interstitial or rewarded video is running; another request now is refused.
+    bool isBusy() const { return _bShowing; }
     bool isRewardsAdReady() const;
     // True when the reward is to be granted.
     void showRewardsAd(AdvertHandler handler = nullptr);

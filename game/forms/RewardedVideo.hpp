@@ -7,9 +7,9 @@
 namespace game {
 
 // The buy-a-life popup's one question to the advertising side: "is a rewarded video
-// ready, and show it". Until the advertising orchestrator offers rewarded videos the
-// desktop has no video at all: nothing is installed, so a video is never ready and a
-// show is refused at once.
+// ready, and show it". By default it asks the advertising orchestrator, telling a video
+// that was never shown (not ready, or another advert running) from one that was shown
+// and not watched to its end, since only the first leaves the life to be bought.
 //
 // Invariant: every show is answered exactly once; a repeated answer from the advertising
 // side is ignored.
@@ -24,9 +24,10 @@ public:
     using Ready = std::function<bool()>;
     using Show = std::function<void(Answer)>;
 
-    explicit RewardedVideo(Token) {}
+    explicit RewardedVideo(Token);
 
-    // The advertising side's two calls; either may be empty (no video).
+    // Puts another advertising side in the orchestrator's place; an empty call means no
+    // video.
     void install(Ready ready, Show show) {
         _ready = std::move(ready);
         _show = std::move(show);

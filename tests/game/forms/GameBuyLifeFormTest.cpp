@@ -207,8 +207,8 @@ TEST_F(BuyLife, TheWheelButtonOpensTheWheelAndBackClosesWithNoValue) {
     EXPECT_EQ(closedWith("buy_life"), kClosesEmpty);
 }
 
-// Without an advertising side the desktop has no video: never ready, a show refused at once.
-TEST(RewardedVideo, WithNothingInstalledIsNeverReadyAndRefusesAtOnce) {
+// The desktop has no advert network, so no video: never ready, a show refused at once.
+TEST(RewardedVideo, OnTheDesktopIsNeverReadyAndRefusesAtOnce) {
     auto& video = game::RewardedVideo::instance();
     EXPECT_FALSE(video.isReady());
     std::vector<Outcome> answers;
