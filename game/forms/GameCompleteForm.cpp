@@ -22,6 +22,7 @@
 #include "game/forms/ResultMedals.hpp"
 #include "game/forms/ResultSocial.hpp"
 #include "platform/pyrel/Button.hpp"
+#include "platform/pyrel/CentrePivot.hpp"
 #include "platform/pyrel/DisplayTracks.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/MovieClip.hpp"
@@ -181,12 +182,8 @@ void GameCompleteForm::showContinue() {
     if (label) (void)label->setValue(offer.count());
     auto button = getFormButtonByName(CONTINUE_BTN);
     if (button) {
-        // Centred, so that the pulse squeezes it about its middle; moved so that it stays put.
-        const double pivotX = button->scaleX() != 0 ? button->width() / button->scaleX() / 2 : 0;
-        const double pivotY = button->scaleY() != 0 ? button->height() / button->scaleY() / 2 : 0;
-        button->setPivotX(pivotX);
-        button->setPivotY(pivotY);
-        button->setPosition(button->x() + pivotX * button->scaleX(), button->y() + pivotY * button->scaleY());
+        // The pulse squeezes it about its middle.
+        pyrel::centrePivot(*button);
         pulse();
     }
     if (offer.available) return;

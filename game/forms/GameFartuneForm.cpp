@@ -18,6 +18,7 @@
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Button.hpp"
+#include "platform/pyrel/CentrePivot.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "platform/pyrel/TextField.hpp"
@@ -110,11 +111,7 @@ void GameFartuneForm::readParams() {
 void GameFartuneForm::centreWheel() {
     auto wheel = getFormImageByName(WHEEL);
     if (!wheel) return;
-    const double pivotX = wheel->scaleX() != 0 ? wheel->width() / wheel->scaleX() / 2 : 0;
-    const double pivotY = wheel->scaleY() != 0 ? wheel->height() / wheel->scaleY() / 2 : 0;
-    wheel->setPivotX(pivotX);
-    wheel->setPivotY(pivotY);
-    wheel->setPosition(wheel->x() + pivotX * wheel->scaleX(), wheel->y() + pivotY * wheel->scaleY());
+    pyrel::centrePivot(*wheel);
     wheel->setRotation(platform::Runtime::instance().random().next());
 }
 

@@ -10,10 +10,9 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/view/AmbrixBusySprite.hpp"
 #include "platform/core/Singletons.hpp"
-#include "platform/native/NativeMovieClip.hpp"
-#include "platform/native/Symbols.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/support/BusySpinner.hpp"
 #include "tests/support/HubStart.hpp"
 #include "tests/support/ScriptedBillingStore.hpp"
 #include "tests/support/TraceCapture.hpp"
@@ -35,10 +34,7 @@ class BillingTest : public testing::Test {
 protected:
     void SetUp() override {
         test::startPortraitHub();
-        native::Symbols::instance().registerSymbol(AmbrixBusySprite::SPINNER_SYMBOL, [] {
-            return std::make_shared<native::NativeMovieClip>(
-                std::vector<std::shared_ptr<native::BitmapData>>{std::make_shared<native::BitmapData>(8, 8)});
-        });
+        test::registerBusySpinner();
         store = test::registerStandIn<ScriptedBillingStore>();
         store->catalogue = {ScriptedBillingStore::product(GEMS, "0.99"), ScriptedBillingStore::product(COINS, "1.99")};
     }

@@ -10,11 +10,10 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/view/AmbrixBusySprite.hpp"
-#include "platform/native/NativeMovieClip.hpp"
-#include "platform/native/Symbols.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/support/BusySpinner.hpp"
 #include "tests/support/HubStart.hpp"
 #include "tests/support/ManualClock.hpp"
 #include "tests/support/TraceCapture.hpp"
@@ -34,10 +33,7 @@ protected:
     void SetUp() override {
         clock = &test::installManualClock();
         test::startPortraitHub();
-        native::Symbols::instance().registerSymbol(AmbrixBusySprite::SPINNER_SYMBOL, [] {
-            return std::make_shared<native::NativeMovieClip>(
-                std::vector<std::shared_ptr<native::BitmapData>>{std::make_shared<native::BitmapData>(8, 8)});
-        });
+        test::registerBusySpinner();
         test::enableSystemLog();
         test::recordAnalytics(&analytics);
         gameCenter = test::registerStandIn<test::ScriptedGameCenter>();

@@ -10,11 +10,10 @@
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/extensions/platform/MissingExtension.hpp"
 #include "framework/view/AmbrixBusySprite.hpp"
-#include "platform/native/NativeMovieClip.hpp"
-#include "platform/native/Symbols.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/support/BusySpinner.hpp"
 #include "tests/support/HubStart.hpp"
 #include "tests/support/ScriptedProductStore.hpp"
 #include "tests/support/TraceCapture.hpp"
@@ -34,10 +33,7 @@ class InGameStoreTest : public testing::Test {
 protected:
     void SetUp() override {
         test::startPortraitHub();
-        native::Symbols::instance().registerSymbol(AmbrixBusySprite::SPINNER_SYMBOL, [] {
-            return std::make_shared<native::NativeMovieClip>(
-                std::vector<std::shared_ptr<native::BitmapData>>{std::make_shared<native::BitmapData>(8, 8)});
-        });
+        test::registerBusySpinner();
         test::enableSystemLog();
         ambrix::AmbrixTraceModule::instance().enableCategory(ambrix::AmbrixTraceModule::CONSOLE);
         test::recordAnalytics(&analytics);

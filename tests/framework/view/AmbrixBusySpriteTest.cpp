@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
-#include "platform/native/NativeMovieClip.hpp"
-#include "platform/native/Symbols.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/platform/pyrel/TextureFixtures.hpp"
+#include "tests/support/BusySpinner.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/HubStart.hpp"
 
@@ -24,10 +23,7 @@ class BusySpriteTest : public testing::Test {
 protected:
     void SetUp() override {
         test::startPortraitHub();
-        native::Symbols::instance().registerSymbol(AmbrixBusySprite::SPINNER_SYMBOL, [] {
-            return std::make_shared<native::NativeMovieClip>(
-                std::vector<std::shared_ptr<native::BitmapData>>{std::make_shared<native::BitmapData>(41, 31)});
-        });
+        test::registerBusySpinner(41, 31);
     }
 
     static pyrel::Renderer& renderer() { return *ambrix::AmbrixGameFrameworkAddons::instance().pyrel(); }
