@@ -1,6 +1,8 @@
 #include "platform/render/SdlCanvas.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include <SDL.h>
@@ -119,7 +121,7 @@ void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double widt
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const Rect uv{source.x / upload.width, source.y / upload.height, source.width / upload.width,
                   source.height / upload.height};
-    drawQuad(texture, uv, width, height, toCanvas, tint, alpha);
+    drawQuad(texture, uv, source.width, source.height, width, height, toCanvas, tint, alpha);
 }
 
 void SdlCanvas::fillRect(double width, double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) {
@@ -133,26 +135,55 @@ void SdlCanvas::fillRect(double width, double height, const Matrix& toCanvas, st
         SDL_RenderFillRectF(_renderer.get(), &onCanvas);
         return;
     }
-    drawQuad(nullptr, Rect{}, width, height, toCanvas, rgb, alpha);
+    drawQuad(nullptr, Rect{}, 0, 0, width, height, toCanvas, rgb, alpha);
 }
 
-void SdlCanvas::drawQuad(SDL_Texture* texture, const Rect& uv, double width, double height, const Matrix& toCanvas,
-                         std::uint32_t rgb, double alpha) {
+void SdlCanvas::drawQuad(SDL_Texture* texture, const Rect& uv, double uvTexelsX, double uvTexelsY, double width,
+                         double height, const Matrix& toCanvas, std::uint32_t rgb, double alpha) {
     const std::uint8_t opacity = alphaByte(alpha);
     if (opacity == 0 || !(width > 0) || !(height > 0)) return;
-    const SDL_Color color{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), opacity};
-    auto vertex = [&](double x, double y, double u, double v) {
-        const Point p = toCanvas.apply(x, y);
-        return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, color,
-                          SDL_FPoint{static_cast<float>(u), static_cast<float>(v)}};
+    // SDL's software triangles sample wrongly once a triangle spans a few hundred pixels
+    // and texels (its fixed-point steps overflow): a large turned picture came out as
+    // stripes. A grid of cells of at most CELL on both keeps every triangle small.
+    constexpr double CELL = 256;
+    constexpr int MOST_CELLS = 16;
+    const Point origin = toCanvas.apply(0, 0);
+    const Point acrossEnd = toCanvas.apply(width, 0);
+    const Point downEnd = toCanvas.apply(0, height);
+    auto cells = [&](const Point& end, double texels) {
+        const double span = std::max(std::hypot(end.x - origin.x, end.y - origin.y), texels);
+        return std::clamp(static_cast<int>(std::ceil(span / CELL)), 1, MOST_CELLS);
     };
-    const SDL_Vertex corners[4] = {vertex(0, 0, uv.x, uv.y), vertex(width, 0, uv.right(), uv.y),
-                                   vertex(width, height, uv.right(), uv.bottom()),
-                                   vertex(0, height, uv.x, uv.bottom())};
-    static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    const int across = cells(acrossEnd, uvTexelsX);
+    const int down = cells(downEnd, uvTexelsY);
+
+    const SDL_Color color{channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), opacity};
+    std::array<SDL_Vertex, (MOST_CELLS + 1) * (MOST_CELLS + 1)> vertices;
+    std::array<int, MOST_CELLS * MOST_CELLS * 6> triangles;
+    int vertexCount = 0;
+    for (int row = 0; row <= down; ++row) {
+        for (int column = 0; column <= across; ++column) {
+            const double fx = static_cast<double>(column) / across;
+            const double fy = static_cast<double>(row) / down;
+            const Point p = toCanvas.apply(width * fx, height * fy);
+            vertices[vertexCount++] = SDL_Vertex{
+                SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, color,
+                SDL_FPoint{static_cast<float>(uv.x + uv.width * fx), static_cast<float>(uv.y + uv.height * fy)}};
+        }
+    }
+    int indexCount = 0;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const int topLeft = row * (across + 1) + column;
+            const int bottomLeft = topLeft + across + 1;
+            for (int corner : {topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft}) {
+                triangles[indexCount++] = corner;
+            }
+        }
+    }
     // Plain triangles blend with the renderer's draw mode, which the fills change.
     if (texture == nullptr) SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer.get(), texture, corners, 4, kTriangles, 6);
+    SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), vertexCount, triangles.data(), indexCount);
 }
 
 void SdlCanvas::finish() {

@@ -52,8 +52,9 @@ private:
     // The image's texture on this renderer, uploaded or refreshed as needed; null when
     // the image has no pixels or the upload fails.
     SDL_Texture* textureFor(const GpuImage& image);
-    void drawQuad(SDL_Texture* texture, const Rect& uv, double width, double height, const Matrix& toCanvas,
-                  std::uint32_t rgb, double alpha);
+    // A quad through SDL's geometry. `uvTexels` is the quad's size in texels (0 for a fill).
+    void drawQuad(SDL_Texture* texture, const Rect& uv, double uvTexelsX, double uvTexelsY, double width, double height,
+                  const Matrix& toCanvas, std::uint32_t rgb, double alpha);
     std::optional<Bitmap> readBack();
 
     // Declared first so it is freed after the renderer that draws into it.

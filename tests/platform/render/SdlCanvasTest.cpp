@@ -413,3 +413,46 @@ TEST(SdlCanvasTest, FailedReloadDrawsNothingAndIsNotRetriedEveryFrame) {
         EXPECT_EQ(reloads, 1) << c.what;
     }
 }
+
+// A large picture turned by 0.8 radians, taken from a large page (as the wheel of fortune
+// is): every pixel well inside a cell of its 64-texel checker shows that cell's colour.
+// Drawn as one pair of triangles, SDL's software renderer sampled stripes from the wrong
+// rows over most of it.
+TEST(SdlCanvasTest, ALargeTurnedPictureFromALargePageSamplesItsOwnTexels) {
+    constexpr int PAGE = 2048, CELL = 64, CANVAS = 512;
+    constexpr double ANGLE = 0.8, SIDE = 800, SOURCE = 1400;
+    std::vector<Rgba> pixels;
+    pixels.reserve(static_cast<std::size_t>(PAGE) * PAGE);
+    for (int y = 0; y < PAGE; ++y)
+        for (int x = 0; x < PAGE; ++x) pixels.push_back(((x / CELL + y / CELL) % 2) ? kRed : kGreen);
+    GpuImage page(bitmapOf(PAGE, PAGE, pixels));
+    const Rect source{200, 200, SOURCE, SOURCE};
+    // Centred on the canvas and turned about its middle.
+    const Matrix placed = Matrix::translation(-SIDE / 2, -SIDE / 2)
+                              .concat(Matrix::rotation(ANGLE))
+                              .concat(Matrix::translation(CANVAS / 2.0, CANVAS / 2.0));
+    auto canvas = SdlCanvas::headless(CANVAS, CANVAS);
+    canvas->begin(0x000000);
+    canvas->drawImage(page, source, SIDE, SIDE, placed, 1, false);
+    canvas->finish();
+    std::optional<Bitmap> drawn = canvas->readPixels();
+    ASSERT_TRUE(drawn);
+
+    int checked = 0, wrong = 0;
+    for (int y = 0; y < CANVAS; ++y) {
+        for (int x = 0; x < CANVAS; ++x) {
+            // Back from the canvas to the picture, then to the page's texel.
+            const double dx = x + 0.5 - CANVAS / 2.0, dy = y + 0.5 - CANVAS / 2.0;
+            const double px = dx * std::cos(ANGLE) + dy * std::sin(ANGLE) + SIDE / 2;
+            const double py = -dx * std::sin(ANGLE) + dy * std::cos(ANGLE) + SIDE / 2;
+            const double tx = source.x + px / SIDE * SOURCE, ty = source.y + py / SIDE * SOURCE;
+            const double inCellX = std::fmod(tx, CELL), inCellY = std::fmod(ty, CELL);
+            if (inCellX < 4 || inCellX > CELL - 4 || inCellY < 4 || inCellY > CELL - 4) continue;
+            const Rgba expected = ((static_cast<int>(tx) / CELL + static_cast<int>(ty) / CELL) % 2) ? kRed : kGreen;
+            ++checked;
+            if (!near(pixelAt(*drawn, x, y), expected, 8)) ++wrong;
+        }
+    }
+    EXPECT_GT(checked, CANVAS * CANVAS / 2);
+    EXPECT_EQ(wrong, 0) << "of " << checked << " pixels";
+}
