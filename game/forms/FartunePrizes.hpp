@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace game::FartunePrizes {
@@ -11,10 +12,24 @@ inline constexpr double SECTOR_DEGREES = 360.0 / PRIZES.size();
 inline constexpr std::size_t POINTER_OFFSET = 5;
 
 // Any angle in degrees, however many turns, as the same angle from -180 to 180.
-double normalisedDegrees(double degrees);
-// The sector under the pointer with the wheel turned by `degrees` (normalised first, so a
-// wheel that turned many times reads the same as one that did not).
-std::size_t sectorAt(double degrees);
-double prizeAt(double degrees);
+inline double normalisedDegrees(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    double angle = std::fmod(degrees, 360.0);
+    if (angle > 180) angle -= 360;
+    if (angle < -180) angle += 360;
+    return angle;
+}
+
+// The sector under the pointer with the wheel turned clockwise by `degrees` (normalised
+// first, so a wheel that turned many times reads the same as one that did not). Header-only,
+// so the art generator lays the wheel out by the same reading.
+inline std::size_t sectorAt(double degrees) {
+    // From 0 to 360 inclusive: 360 is the sector after the last one, which wraps to 0.
+    const double fromStart = normalisedDegrees(degrees) + 180;
+    const auto sector = static_cast<std::size_t>(std::floor(fromStart / SECTOR_DEGREES)) + POINTER_OFFSET;
+    return sector % PRIZES.size();
+}
+
+inline double prizeAt(double degrees) { return PRIZES[sectorAt(degrees)]; }
 
 }  // namespace game::FartunePrizes

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <map>
 #include <numbers>
+#include <string>
 
+#include "game/forms/FartunePrizes.hpp"
 #include "tools/assetgen/CairoPaint.hpp"
+#include "tools/assetgen/FontOutline.hpp"
 #include "tools/assetgen/GateArt.hpp"
 #include "tools/assetgen/MonsterArt.hpp"
 #include "tools/assetgen/ScreenIcons.hpp"
@@ -140,25 +143,40 @@ void toggle(cairo_t* cr, double w, double h, int index) {
     }
 }
 
-// The wheel of fortune: twelve prize segments round a gold rim with lights, turned about its centre.
+// The wheel of fortune: the game's prize sectors with their crystals, round a gold rim with
+// lights. Laid out from the game's own reading of the wheel, so that the sector under the
+// pointer is the prize paid: turned clockwise by half a sector, the pointer (at the top)
+// stands in the middle of sector `sectorAt(half a sector)`, and the numbers grow
+// anticlockwise from there.
 void fortuneWheel(cairo_t* cr, double w, double h) {
+    namespace Prizes = game::FartunePrizes;
+    static const FontOutline font(HULVENOR_BOLD_FONT);
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 6;
     P::ellipse(cr, cx, cy, r, r);
     P::inkedGradient(cr, S::GOLD.shade(0.3), S::GOLD.shade(-0.35), cy - r, cy + r, 6);
-    const Rgb colours[] = {S::RED, S::GOLD, S::GREEN, S::BLUE, S::VIOLET.shade(0.2), S::ORANGE};
-    constexpr int SEGMENTS = 12;
+    const Rgb colours[] = {S::RED, S::GREEN, S::BLUE, S::VIOLET.shade(0.2), S::ORANGE};
+    const double span = 2 * PI / Prizes::PRIZES.size();
+    const auto atHalfTurn = static_cast<double>(Prizes::sectorAt(Prizes::SECTOR_DEGREES / 2));
     const double inner = r - 30;
-    for (int segment = 0; segment < SEGMENTS; ++segment) {
-        const double a0 = segment * 2 * PI / SEGMENTS - PI / 2 - PI / SEGMENTS;
+    for (std::size_t sector = 0; sector < Prizes::PRIZES.size(); ++sector) {
+        const double prize = Prizes::PRIZES[sector];
+        const double mid = -PI / 2 - span / 2 - (static_cast<double>(sector) - atHalfTurn) * span;
         cairo_move_to(cr, cx, cy);
-        cairo_arc(cr, cx, cy, inner, a0, a0 + 2 * PI / SEGMENTS);
+        cairo_arc(cr, cx, cy, inner, mid - span / 2, mid + span / 2);
         cairo_close_path(cr);
-        P::inked(cr, colours[segment % 6], 3);
-        const double mid = a0 + PI / SEGMENTS;
-        const double px = cx + inner * 0.68 * std::cos(mid), py = cy + inner * 0.68 * std::sin(mid);
-        if (segment % 3 == 0) I::crystal(cr, px, py, inner * 0.22);
-        else if (segment % 3 == 1) I::coin(cr, px, py, inner * 0.2);
-        else I::star(cr, px, py, inner * 0.2, WHITE);
+        const Rgb colour = prize == 0 ? Rgb::hex(0x6A6A7A) : prize >= 250 ? S::GOLD : colours[sector % 5];
+        P::inked(cr, colour, 3);
+        if (prize > 0) I::crystal(cr, cx + inner * 0.5 * std::cos(mid), cy + inner * 0.5 * std::sin(mid), inner * 0.1);
+        if (!font.ok()) continue;
+        // The number reads from the rim towards the centre, upright at the top.
+        const std::string label = std::to_string(static_cast<int>(prize));
+        const double size = inner * 0.13;
+        cairo_save(cr);
+        cairo_translate(cr, cx + inner * 0.78 * std::cos(mid), cy + inner * 0.78 * std::sin(mid));
+        cairo_rotate(cr, mid + PI / 2);
+        font.appendText(cr, label, -font.width(label, size) / 2, size * 0.36, size);
+        cairo_restore(cr);
+        P::inked(cr, WHITE, 2);
     }
     for (int light = 0; light < 24; ++light) {
         const double a = light * 2 * PI / 24;

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, true},
                     {{"the wheel's hub", 384, 660, {216, 180, 90}},
                      {"the pointer", 384, 345, {239, 204, 118}},
-                     {"the top sector", 384, 450, {242, 84, 74}},
+                     {"the sector left of the pointer (25 crystals)", 354, 507, {124, 101, 186}},
                      {"the spin button", 230, 1035, {243, 189, 125}}},
                     true},
         PictureCase{"WheelFromAButton",
