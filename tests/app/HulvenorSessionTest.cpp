@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/HulvenorRun.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -150,6 +154,67 @@ TEST_F(HulvenorSession, ASecondRunSeesWhatTheFirstSpentAndEarned) {
 )"));
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("best:1:easy 3\n"), std::string::npos) << again.output;
+}
+
+namespace {
+
+// The popups of the economy, each told by one pixel: the wheel's gold hub, the broken
+// heart of the buy-a-life popup, the shop's green exchange button.
+constexpr ScreenMark POPUP_MARKS[] = {
+    {"fartune", 384, 660, 0xd9b65b},
+    {"buy_life", 330, 290, 0xd34956},
+    {"buy_crystals", 490, 1025, 0x4ab05e},
+};
+
+// A player with no life, 20 crystals and 2000 coins, whose last daily bonus was a day
+// and an hour ago: the bonus's free spin wins 75 crystals (seed 1); a mode then asks for
+// a life, 95 crystals are too few, the shop exchanges 1500 coins for 100, the life is
+// bought at once with the crystals and the round starts.
+constexpr const char* ECONOMY = R"(# a free spin, a life bought with crystals from the shop
+130 expect screen fartune
+130 expect crystals 20
+130 screenshot {folder}/wheel.png
+140 tap fartune/pin_btn
+700 expect screen main_menu
+700 expect crystals 95
+750 tap main_menu/play_btn_01
+800 tap select_mode/play_mode_1
+860 expect screen buy_life
+860 screenshot {folder}/buy_life.png
+870 tap buy_life/add_life_btn
+930 expect screen buy_crystals
+930 screenshot {folder}/shop.png
+940 tap buy_crystals/change_btn
+1100 expect screen level
+1100 print lives
+1100 print crystals
+1100 print coins
+)";
+
+}  // namespace
+
+TEST_F(HulvenorSession, AFreeSpinThenALifeBoughtWithCrystalsFromTheShopStartsTheRound) {
+    using namespace std::chrono;
+    const double now = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const nlohmann::json record{{"so_store",
+                                 {{"so_lifes", 0},
+                                  {"so_lifes_date", now},
+                                  {"so_last_bonus_data", now - 25 * 3600 * 1000.0},
+                                  {"so_crystal", 20},
+                                  {"so_coints", 2000}}}};
+    std::ofstream(data.path() / "com.vortaline.Hulvenor.json") << record.dump();
+
+    ProcessResult run = play(write("economy.script", ECONOMY), Capture::OutputOnly);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The life bought is the one the round took; 20 + 75 + 100 - 100 crystals.
+    EXPECT_EQ(run.output, "lives 0\ncrystals 95\ncoins 500\n");
+    for (const auto& [file, screen] : {std::pair{"wheel", "fartune"}, {"buy_life", "buy_life"}, {"shop", "buy_crystals"}}) {
+        SCOPED_TRACE(file);
+        auto picture = test::loadPicture(data.path() / (std::string(file) + ".png"));
+        ASSERT_TRUE(picture);
+        for (const ScreenMark& mark : POPUP_MARKS)
+            EXPECT_EQ(shows(*picture, mark), std::string(mark.screen) == screen) << "the mark of " << mark.screen;
+    }
 }
 
 namespace {
