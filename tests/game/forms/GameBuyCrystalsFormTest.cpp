@@ -169,8 +169,9 @@ TEST_F(CrystalShop, HeadlessPictureShowsTheExchangeRowAndNoPackRows) {
     auto show = [](const std::vector<int>& c) {
         return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
     };
-    // The exchange row: its green button, its blue crystal and its gold price text.
-    const auto button = rgb(560, 1000), crystal = rgb(140, 1000), price = rgb(300, 1040);
+    // The exchange row: its green button (beside its caption), its blue crystal and its gold
+    // price text.
+    const auto button = rgb(620, 1020), crystal = rgb(140, 1000), price = rgb(300, 1040);
     EXPECT_TRUE(button[1] > button[0] + 40 && button[1] > button[2] + 30) << show(button);
     EXPECT_TRUE(crystal[2] > crystal[0] + 50 && crystal[2] > crystal[1] + 10) << show(crystal);
     EXPECT_TRUE(price[0] > 180 && price[1] >= 0.8 * price[0] && price[2] < price[1] - 50) << show(price);
