@@ -6,6 +6,7 @@
 #include "game/GameData.hpp"
 #include "game/GameTranslates.hpp"
 #include "game/forms/CrystalPurchases.hpp"
+#include "game/games/GameFaceBookFriends.hpp"
 #include "game/games/structure/ConfigurationCheck.hpp"
 
 namespace game {
@@ -20,9 +21,11 @@ void GameEngine::onCreated() {
     if (auto document = GameData::embeddedXml(CONFIGURATION_FILE))
         _structure = std::make_unique<GameStructure>(document->child("game"));
     ConfigurationCheck::run(*_structure);
-    // Seams, in their start order: the social button logic, the social friends list and
-    // the pause and reminders singleton join here, before the translations, once they exist.
-    // The screen texts join the dictionary before the first screen opens.
+    // The social friends listen before the connection starts: the web one reports the
+    // player and the friends while it is being started.
+    GameFaceBookFriends::instance();
+    // Seam: the pause and reminders singleton joins here, before the translations, once it
+    // exists. The screen texts join the dictionary before the first screen opens.
     GameTranslates::instance();
     ambrix::AmbrixGameFrameworkAddons::instance().facebook().init(_structure->facebookAppID());
     CrystalPurchases::instance().startBilling();

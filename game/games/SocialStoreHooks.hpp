@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/GameStoreHooks.hpp"
+
+namespace game {
+
+// The player store's road to the social network: the logged-in player's id (under which
+// the server files the player's copy), the player's record that carries the best scores,
+// and the save of a changed record to the game server.
+class SocialStoreHooks final : public GameStoreHooks {
+public:
+    std::optional<std::string> playerId() const override;
+    void setPlayerScore(const std::string& packId, const std::string& modeId, double score) override;
+    // Only while logged in and the record changed; a save the server took clears the mark.
+    void save() override;
+};
+
+}  // namespace game
