@@ -6,6 +6,7 @@
 #include "game/GameData.hpp"
 #include "game/GameTranslates.hpp"
 #include "game/forms/CrystalPurchases.hpp"
+#include "game/games/GameFaceBookButton.hpp"
 #include "game/games/GameFaceBookFriends.hpp"
 #include "game/games/structure/ConfigurationCheck.hpp"
 
@@ -23,6 +24,7 @@ void GameEngine::onCreated() {
     ConfigurationCheck::run(*_structure);
     // The social friends listen before the connection starts: the web one reports the
     // player and the friends while it is being started.
+    GameFaceBookButton::instance();
     GameFaceBookFriends::instance();
     // Seam: the pause and reminders singleton joins here, before the translations, once it
     // exists. The screen texts join the dictionary before the first screen opens.

@@ -7,11 +7,13 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/ui/AmbrixGameMultilanguageButton.hpp"
 #include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
 #include "game/GameEngine.hpp"
 #include "game/GameLifes.hpp"
 #include "game/GameSounds.hpp"
 #include "game/GameStore.hpp"
+#include "game/games/GameFaceBookButton.hpp"
 #include "game/games/structure/PackStructure.hpp"
 #include "platform/core/Numbers.hpp"
 
@@ -36,6 +38,10 @@ std::string lockName(const ModeSlot& slot) { return std::string("lock") + slot.n
 
 constexpr const char* BACK_BUTTON = "back_btn";
 constexpr const char* FARTUNE_BUTTON = "fartune_btn";
+constexpr const char* FACEBOOK_BUTTON = "facebook_btn";
+constexpr const char* FACEBOOK_HINT = "facebook_hint_txt";
+// Kept for a layout that adds an invitation button; the social button decides its road.
+constexpr const char* INVITE_BUTTON = "invite_btn";
 
 // Whole numbers as the layout shows them ("1500", not "1500.000000").
 std::string wholeNumber(double value) { return std::to_string(static_cast<long long>(platform::roundHalfUp(value))); }
@@ -49,6 +55,8 @@ void GameSelectTypeForm::formOpened() {
         showPack();
         showTitlesAndScores();
         initPlayButtons();
+        GameFaceBookButton::instance().initButton(getFormMultilanguageButtonByName(FACEBOOK_BUTTON),
+                                                  getFormMultilanguageTextFieldByName(FACEBOOK_HINT));
     } else {
         ambrix::AmbrixGameFramework::instance().log("GameSelectTypeForm: no current pack '" +
                                                     GameEngine::instance().getCurrentPackID() + "'");
@@ -73,6 +81,8 @@ void GameSelectTypeForm::formAction(const std::string& value) {
         close();
     } else if (value == FARTUNE_BUTTON) {
         ambrix::AmbrixGameFramework::instance().goToForm(FARTUNE_FORM, ambrix::FormParams{false});
+    } else if (value == FACEBOOK_BUTTON || value == INVITE_BUTTON) {
+        GameFaceBookButton::instance().click();
     }
 }
 

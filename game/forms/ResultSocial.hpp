@@ -1,41 +1,24 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "game/games/FriendsPanel.hpp"
 
 namespace ambrix {
 class AmbrixGameMultilanguageButton;
 class AmbrixGameMultilanguageTextField;
-class VirtualDisplayObject;
 }  // namespace ambrix
-namespace pyrel {
-class Button;
-class DisplayObjectContainer;
-class Image;
-}  // namespace pyrel
 
 namespace game {
 
 // The social parts of the result screen — the friends panel, the connect button, sharing
-// and the pack's leaderboard — in one seam, until the game's Facebook widgets and
-// leaderboards are built. `make` gives the edition's implementation; the desktop's answers
-// "not supported": no player is logged in, no connect button shows, sharing and the
-// leaderboard do nothing.
+// and the pack's leaderboard — behind one face, so the screen is tested apart from them.
+// `make` gives the game's: the social friends, the social button and the leaderboards.
+// Where the social network is unsupported these take their own "not supported" roads.
 class ResultSocial {
 public:
-    // One slot of the friends panel: its score text and the record placing its picture.
-    struct Slot {
-        std::weak_ptr<ambrix::AmbrixGameMultilanguageTextField> score;
-        std::shared_ptr<ambrix::VirtualDisplayObject> picture;
-    };
-    struct FriendsPanel {
-        std::string packId;
-        std::string modeId;
-        std::weak_ptr<pyrel::DisplayObjectContainer> layer;
-        std::weak_ptr<pyrel::Image> background;
-        std::weak_ptr<pyrel::Button> invite;
-        std::vector<Slot> slots;
-    };
+    using FriendsPanel = game::FriendsPanel;
+    using Slot = FriendsPanel::Slot;
 
     virtual ~ResultSocial() = default;
     static std::shared_ptr<ResultSocial> make();

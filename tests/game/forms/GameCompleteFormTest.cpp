@@ -281,12 +281,13 @@ TEST_F(ResultScreen, PulseRunsWhileUpAndNothingHoldsTheClosedScreen) {
     EXPECT_TRUE(weak.expired());
 }
 
-// The desktop has no social network: sharing is hidden, the friends panel and the connect
-// button stay hidden.
+// The desktop has no social network: sharing is hidden and the friends panel stays hidden;
+// the connect button offers its login, whose unsupported road grants nothing.
 TEST_F(ResultScreen, SocialPartsStayHiddenWhereUnsupported) {
     auto form = open(ENDLESS_PACK, 10);
     ASSERT_TRUE(form);
-    for (const char* name : {"share_btn", "facebook_btn", "invite_btn"}) {
+    EXPECT_TRUE(form->getFormButtonByName("facebook_btn")->visible());
+    for (const char* name : {"share_btn", "invite_btn"}) {
         auto button = form->getFormButtonByName(name);
         ASSERT_TRUE(button) << name;
         EXPECT_FALSE(button->visible()) << name;
