@@ -9,6 +9,7 @@
 #include "game/forms/GameBuyCrystalsForm.hpp"
 #include "game/forms/GameBuyLifeForm.hpp"
 #include "game/forms/GameCompleteForm.hpp"
+#include "game/forms/GameFaceBookFriendsForm.hpp"
 #include "game/forms/GameFartuneForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
@@ -38,7 +39,8 @@ struct GameData {
                 ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH),
                 ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH),
                 ambrix::FormClass::of<GameBuyLifeForm>(GameBuyLifeForm::CLASS_PATH),
-                ambrix::FormClass::of<GameFartuneForm>(GameFartuneForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameFartuneForm>(GameFartuneForm::CLASS_PATH),
+                ambrix::FormClass::of<GameFaceBookFriendsForm>(GameFaceBookFriendsForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.
