@@ -8,8 +8,10 @@
 #include "framework/core/AmbrixGameFrameworkLocalisation.hpp"
 #include "framework/core/AmbrixGameFrameworkMultilanguageWord.hpp"
 #include "framework/extensions/platform/FacebookExtension.hpp"
+#include "framework/forms/AmbrixGameFrameworkAbstractForm.hpp"
 #include "framework/ui/AmbrixGameMultilanguageButton.hpp"
 #include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
+#include "game/GameEngine.hpp"
 #include "game/GameStore.hpp"
 #include "game/games/GameFaceBookButton.hpp"
 #include "game/games/GameFaceBookFriends.hpp"
@@ -17,7 +19,9 @@
 #include "platform/pyrel/TextField.hpp"
 #include "platform/pyrel/Texture.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/FrameDriver.hpp"
 #include "tests/support/PngBytes.hpp"
+#include "tests/support/ScreenFixtures.hpp"
 #include "tests/support/SocialWorld.hpp"
 
 using game::GameFaceBookButton;
@@ -189,6 +193,37 @@ TEST_F(SocialButton, WhereTheNetworkIsUnsupportedNothingIsGranted) {
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(crystals(), 0);
     EXPECT_EQ(widgets.button->text(), translated(GameFaceBookButton::CONNECT_WORD));
+}
+
+}  // namespace
+
+namespace {
+
+// The mode selection registers its button and hint: pressed while logged out it logs in
+// and pays, and from then on it reads as the invitation.
+TEST_F(SocialButton, TheModeSelectionsButtonLogsInThenInvites) {
+    start();
+    game::GameEngine::instance().setCurrentPackID("1");
+    ambrix::AmbrixGameFramework::instance().goToForm("select_mode");
+    test::pumpFrames(2);
+    auto form = test::openForm("select_mode");
+    ASSERT_TRUE(form);
+    auto button = form->getFormButtonByName("facebook_btn");
+    auto hint = form->getFormMultilanguageTextFieldByName("facebook_hint_txt");
+    ASSERT_TRUE(button && hint);
+    EXPECT_TRUE(button->visible());
+    EXPECT_EQ(hint->value(), "50");
+
+    button->dispatchEventWith(pyrel::Button::TRIGGERED);
+    world->facebook->finishLogin(ambrix::FacebookExtension::LOGIN_DONE);
+    SocialWorld::settle();
+    EXPECT_EQ(crystals(), CONNECT_REWARD);
+    EXPECT_EQ(button->text(), translated(GameFaceBookButton::INVITE_WORD));
+    EXPECT_EQ(hint->value(), "10");
+
+    button->dispatchEventWith(pyrel::Button::TRIGGERED);
+    EXPECT_EQ(world->facebook->count("invite https://hulvenor.example/invite https://hulvenor.example/images/invite.png"),
+              1u);
 }
 
 }  // namespace
