@@ -24,6 +24,7 @@
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "platform/pyrel/Texture.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/SocialWorld.hpp"
@@ -333,6 +334,32 @@ TEST(SocialFriends, AFailedPictureIsAskedForAgain) {
     (void)friends.getFriendsItems(PACK, MODE);
     SocialWorld::settle();
     EXPECT_EQ(world.requestsTo(SocialWorld::PICTURES), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures are outside input: one is drawn at most FriendPictures::MAX_SIDE pixels a side
+// however large its place, and an address that is not http(s) is never fetched.
+TEST(SocialFriends, PicturesAreCappedAndFetchedOnlyFromTheWeb) {
+    SocialWorld world(test::Facebook::LoggedIn);
+    ASSERT_TRUE(world.started());
+    world.picturesAre(0x11223344);
+    world.http.answer("file:", "x");
+    game::FriendPictures pictures;
+    auto target = std::make_shared<pyrel::Sprite>();
+    pictures.initImage("7", std::string(SocialWorld::PICTURES) + "7/picture", {0, 0, 4000, 3000}, target);
+    pictures.initImage("8", "file:///etc/passwd", {0, 0, 10, 10}, target);
+    SocialWorld::settle();
+    auto texture = pictures.cached("7");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), game::FriendPictures::MAX_SIDE);
+    EXPECT_EQ(texture->height(), game::FriendPictures::MAX_SIDE);
+    ASSERT_EQ(target->numChildren(), 1u);
+    EXPECT_EQ(target->childAt(0)->width(), 4000) << "shown at its place's size";
+    EXPECT_FALSE(pictures.cached("8"));
+    EXPECT_EQ(world.requestsTo("file:"), 0u);
 }
 
 }  // namespace
