@@ -93,7 +93,6 @@ void GameFaceBookFriends::onCreated() {
             if (life.lock()) (instance().*handler)();
         };
     };
-    GameStore::instance().setHooks(std::make_shared<SocialStoreHooks>());
     auto& facebook = connection();
     _listeners.push_back(facebook.addEventListener(Events::FACEBOOK_ON_USER_INFO_READY,
                                                    whileAlive(&GameFaceBookFriends::handlerUserReady)));
@@ -113,6 +112,12 @@ void GameFaceBookFriends::handlerUserReady() {
     auto& facebook = connection();
     auto player = playerOf(facebook.me());
     if (!player) return;
+    // The store learns the player's id and record on a later turn: this may run while the
+    // game singleton is being built, possibly from inside the store's own construction.
+    // The turn comes before the connect's answer, which the restore needs it for.
+    platform::Runtime::instance().tasks().post([life = std::weak_ptr<char>(_life)] {
+        if (life.lock()) GameStore::instance().setHooks(std::make_shared<SocialStoreHooks>());
+    });
     // The pending crystals are read when the answer lands and cleared only then, so a
     // failed connect leaves them for the next one and a later connect cannot grant them again.
     GameConnector::instance().connect(
