@@ -68,9 +68,12 @@ void GameFaceBookButton::click() {
 }
 
 void GameFaceBookButton::login(Handler handler) {
-    connection().login([life = std::weak_ptr<char>(_life), handler = std::move(handler)](bool loggedIn) {
+    // A player already logged in is not logging in: the connection answers true, but no
+    // reward is due again.
+    const bool alreadyIn = connection().isLogin();
+    connection().login([life = std::weak_ptr<char>(_life), handler = std::move(handler), alreadyIn](bool loggedIn) {
         if (!life.lock()) return;
-        if (loggedIn) {
+        if (loggedIn && !alreadyIn) {
             const double reward = rules().bonuses().getConnect(CRYSTALS);
             grant(reward);
             instance().updateButton();

@@ -117,6 +117,19 @@ TEST_F(SocialButton, EachLoginPaysAndACancelledOneDoesNot) {
     EXPECT_EQ(widgets.hint->value(), "50");
 }
 
+// Asked to log in while logged in (the settings screen's connect button can be), the
+// connection answers true at once; that is no new login and pays nothing.
+TEST_F(SocialButton, ALoginWhileLoggedInAnswersTrueAndPaysNothing) {
+    start();
+    logIn();
+    ASSERT_EQ(crystals(), CONNECT_REWARD);
+    std::vector<bool> answers;
+    GameFaceBookButton::instance().login([&answers](bool in) { answers.push_back(in); });
+    SocialWorld::settle();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(crystals(), CONNECT_REWARD);
+}
+
 struct InviteCase {
     const char* status;
     double granted;
