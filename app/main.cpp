@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <SDL.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -41,9 +43,14 @@ constexpr int DESIGN_HEIGHT = 1364;
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
-// One pass of the loop lasts a frame at the native frame rate; at rate 0 the loop still
-// turns a few times a second so answers that arrive in the background are handled.
+// One pass of the loop lasts a frame at the native frame rate; a headless run at rate 0
+// counts a quarter of a second a pass.
 double passSeconds(double frameRate) { return frameRate > 0 ? 1.0 / frameRate : 0.25; }
+
+// At rate 0 no frame is due: the loop sleeps until the window has an event for it, and
+// wakes often enough to take HTTP answers and due timers without spinning.
+constexpr int IDLE_WAKE_MS = 50;
+void waitWhileIdle() { SDL_WaitEventTimeout(nullptr, IDLE_WAKE_MS); }
 
 void waitForNextPass(std::chrono::steady_clock::time_point& next, double period) {
     using namespace std::chrono;
@@ -159,11 +166,14 @@ int main(int argc, char** argv) {
         runtime.runPass();
         if (runner) runner->afterPass(pass);
         if (runner && runner->failed()) break;
-        double period = passSeconds(runtime.nativeStage().frameRate());
+        const double frameRate = runtime.nativeStage().frameRate();
         if (headlessClock != nullptr) {
-            headlessClock->advance(period * 1000);
+            headlessClock->advance(passSeconds(frameRate) * 1000);
+        } else if (frameRate > 0) {
+            waitForNextPass(next, passSeconds(frameRate));
         } else {
-            waitForNextPass(next, period);
+            waitWhileIdle();
+            next = std::chrono::steady_clock::now();
         }
     }
 

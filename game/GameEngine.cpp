@@ -4,6 +4,7 @@
 #include "framework/core/AuthoredFrames.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "game/GameData.hpp"
+#include "game/GameNatifications.hpp"
 #include "game/GameTranslates.hpp"
 #include "game/forms/CrystalPurchases.hpp"
 #include "game/games/GameFaceBookButton.hpp"
@@ -22,12 +23,13 @@ void GameEngine::onCreated() {
     if (auto document = GameData::embeddedXml(CONFIGURATION_FILE))
         _structure = std::make_unique<GameStructure>(document->child("game"));
     ConfigurationCheck::run(*_structure);
-    // The social friends listen before the connection starts: the web one reports the
-    // player and the friends while it is being started.
+    // In their start order, before the connection starts: the social button and friends
+    // listen to it (the web one reports the player and the friends while it is being
+    // started), then the pause and reminders logic. The screen texts join the dictionary
+    // before the first screen opens.
     GameFaceBookButton::instance();
     GameFaceBookFriends::instance();
-    // Seam: the pause and reminders singleton joins here, before the translations, once it
-    // exists. The screen texts join the dictionary before the first screen opens.
+    GameNatifications::instance();
     GameTranslates::instance();
     ambrix::AmbrixGameFrameworkAddons::instance().facebook().init(_structure->facebookAppID());
     CrystalPurchases::instance().startBilling();

@@ -9,6 +9,7 @@
 #include "framework/core/Preloader.hpp"
 #include "game/GameData.hpp"
 #include "game/GameEngine.hpp"
+#include "game/GameNatifications.hpp"
 #include "game/GameSymbols.hpp"
 #include "game/GameWords.hpp"
 #include "platform/native/LifecycleNotices.hpp"
@@ -62,9 +63,9 @@ void Hulvenor::handlerFrameWorkIni() {
     auto& hub = AmbrixGameFrameworkAddons::instance();
     if (core.pyrel() != nullptr) core.pyrel()->skipUnchangedFrames = true;
     if (auto nativeStage = core.stage()) nativeStage->setFrameRate(FRAME_RATE);
-    // Seam: the pause and reminders singleton keeps this rate to restore in the foreground;
-    // it joins with that module.
     GameEngine::instance();
+    // The rate the game returns to from the background.
+    if (auto nativeStage = core.stage()) GameNatifications::instance().currentFrameRate = nativeStage->frameRate();
     // Every service module exists before the first screen opens.
     hub.admob();
     hub.facebook();
