@@ -43,14 +43,14 @@ constexpr int DESIGN_HEIGHT = 1364;
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
-// One pass of the loop lasts a frame at the native frame rate; a headless run at rate 0
-// counts a quarter of a second a pass.
-double passSeconds(double frameRate) { return frameRate > 0 ? 1.0 / frameRate : 0.25; }
+// At rate 0 no frame is due, but HTTP answers, timers and the window's events still are:
+// a pass then comes at the window's next event or after a quarter of a second at most,
+// so the loop neither spins nor lets an answer wait long.
+constexpr int IDLE_PASS_MS = 250;
+void waitWhileIdle() { SDL_WaitEventTimeout(nullptr, IDLE_PASS_MS); }
 
-// At rate 0 no frame is due: the loop sleeps until the window has an event for it, and
-// wakes often enough to take HTTP answers and due timers without spinning.
-constexpr int IDLE_WAKE_MS = 50;
-void waitWhileIdle() { SDL_WaitEventTimeout(nullptr, IDLE_WAKE_MS); }
+// One pass of the loop lasts a frame at the native frame rate, or IDLE_PASS_MS at rate 0.
+double passSeconds(double frameRate) { return frameRate > 0 ? 1.0 / frameRate : IDLE_PASS_MS / 1000.0; }
 
 void waitForNextPass(std::chrono::steady_clock::time_point& next, double period) {
     using namespace std::chrono;

@@ -118,10 +118,9 @@ void GameNatifications::handlerActive() {
     }
 }
 
-void GameNatifications::handlerRegistered(const std::string&) {
-    auto& gcm = AmbrixGameFrameworkAddons::instance().gcm();
-    gcm.clearBadge();
-    if (auto regId = gcm.getRegId()) clearReminders(*regId);
+void GameNatifications::handlerRegistered(const std::string& regId) {
+    AmbrixGameFrameworkAddons::instance().gcm().clearBadge();
+    clearReminders(regId);
 }
 
 void GameNatifications::setReminder(const std::shared_ptr<Pause>& pause, const std::string& regId,
