@@ -223,4 +223,21 @@ TEST_F(GameNatificationsReminders, MissingLivesAreAnnouncedNoSoonerThanHalfAnHou
     EXPECT_TRUE(titled);
 }
 
+// ---- Save ----------------------------------------------------------------------------
+
+// A change made while the save is on its way is not taken for saved by its answer.
+TEST(GameNatificationsSave, AChangeDuringTheSaveIsSentNextTime) {
+    PauseWorld game(true, false);
+    game.server.route(game.savePath(), Route{200, "{}", 150ms, {}});
+    GameStore::instance().changed(true);
+    PauseWorld::leave();
+    ASSERT_TRUE(test::pumpUntil([&] { return game.server.hits(game.savePath()) == 1; }));
+    GameStore::instance().setCoints(5);
+    ASSERT_TRUE(test::pumpUntil([] { return PauseWorld::frameRate() == 0; }));
+    EXPECT_TRUE(GameStore::instance().isChanged());
+    PauseWorld::comeBack();
+    PauseWorld::leave();
+    EXPECT_TRUE(test::pumpUntil([&] { return game.server.hits(game.savePath()) == 2; }));
+}
+
 }  // namespace
