@@ -97,7 +97,8 @@ void GameNatifications::handlerDeactive() {
             setReminder(_pause, *regId, LIFE_TITLE, LIFE_DESC,
                         static_cast<std::int64_t>(std::max(livesDelay, LIVES_SHORTEST_DELAY_MS)));
         }
-        double sinceBonus = static_cast<double>(platform::Runtime::instance().clock().wallMs()) - GameStore::instance().getBonusLastData();
+        const double now = static_cast<double>(platform::Runtime::instance().clock().wallMs());
+        const double sinceBonus = now - GameStore::instance().getBonusLastData();
         setReminder(_pause, *regId, DAILY_TITLE, DAILY_DESC, static_cast<std::int64_t>(DAILY_PERIOD_MS - sinceBonus));
         sent = true;
     }

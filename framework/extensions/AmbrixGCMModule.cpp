@@ -57,8 +57,9 @@ void AmbrixGCMModule::listen() {
     _subscriptions.clear();
     _subscriptions.push_back(_extension->addEventListener(
         PushExtension::REGISTERED, [this](const platform::Event& event) { handlerRegistered(payloadOf(event)); }));
-    _subscriptions.push_back(_extension->addEventListener(
-        PushExtension::UNREGISTERED, [this](const platform::Event& event) { handlerLost("onUnregistered: ", payloadOf(event)); }));
+    _subscriptions.push_back(_extension->addEventListener(PushExtension::UNREGISTERED, [this](const platform::Event& event) {
+        handlerLost("onUnregistered: ", payloadOf(event));
+    }));
     _subscriptions.push_back(_extension->addEventListener(
         PushExtension::ERROR, [this](const platform::Event& event) { handlerLost("onError: ", payloadOf(event)); }));
     _subscriptions.push_back(_extension->addEventListener(
