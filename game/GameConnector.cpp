@@ -1,5 +1,7 @@
 #include "game/GameConnector.hpp"
 
+#include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
+
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/extensions/ServiceAddresses.hpp"
 #include "platform/loop/Runtime.hpp"
@@ -190,6 +192,11 @@ void GameConnector::request(platform::HttpMethod method, const std::string& path
         if (onSuccess) onSuccess(*answer);
     };
     platform::Runtime::instance().http().send(std::move(sent), std::move(answered));
+}
+
+std::optional<GameConnector::Player> GameConnector::playerOf(const std::shared_ptr<ambrix::AmbrixFaceBookUser>& user) {
+    if (!user || !user->id() || user->id()->empty()) return std::nullopt;
+    return Player{*user->id(), user->name(), user->email()};
 }
 
 }  // namespace game

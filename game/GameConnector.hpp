@@ -15,6 +15,10 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/UrlEncoding.hpp"
 
+namespace ambrix {
+class AmbrixFaceBookUser;
+}
+
 namespace game {
 
 // The game's only client of the maker's game server, which files a copy of each player's
@@ -46,6 +50,8 @@ public:
         std::optional<std::string> name;
         std::optional<std::string> email;
     };
+    // The server's record of a social user; nothing without a user or an id.
+    static std::optional<Player> playerOf(const std::shared_ptr<ambrix::AmbrixFaceBookUser>& user);
     using SuccessHandler = std::function<void(const nlohmann::json& answer)>;
     using ErrorHandler = std::function<void(const std::string& error)>;
 

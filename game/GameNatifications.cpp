@@ -31,12 +31,6 @@ std::string word(const char* id) { return AmbrixGameFramework::instance().locali
 
 void debugLine(const std::string& line) { platform::Runtime::instance().trace().write(line); }
 
-std::optional<GameConnector::Player> playerOf(const ambrix::AmbrixFaceBookUser& user) {
-    auto id = user.id();
-    if (!id || id->empty()) return std::nullopt;
-    return GameConnector::Player{*id, user.name(), user.email()};
-}
-
 }  // namespace
 
 GameNatifications::GameNatifications(Token) {}
@@ -59,8 +53,7 @@ void GameNatifications::onCreated() {
 bool GameNatifications::save() {
     auto& store = GameStore::instance();
     auto& facebook = AmbrixGameFrameworkAddons::instance().facebook();
-    auto user = facebook.me();
-    auto player = user ? playerOf(*user) : std::nullopt;
+    auto player = GameConnector::playerOf(facebook.me());
     if (!store.isChanged() || !player) return false;
     store.changed(false);
     std::weak_ptr<bool> alive = _alive;

@@ -42,11 +42,6 @@ void debugLine(const std::string& text) { platform::Runtime::instance().trace().
 
 std::int64_t now() { return platform::Runtime::instance().clock().wallMs(); }
 
-std::optional<GameConnector::Player> playerOf(const std::shared_ptr<ambrix::AmbrixFaceBookUser>& user) {
-    if (!user || !user->id()) return std::nullopt;
-    return GameConnector::Player{*user->id(), user->name(), user->email()};
-}
-
 FriendPictures::Place placeOf(const ambrix::VirtualDisplayObject& record) {
     return {record.x(), record.y(), record.width(), record.height()};
 }
@@ -110,7 +105,7 @@ void GameFaceBookFriends::setCrystalsBonusAfterRestore(double crystals) {
 
 void GameFaceBookFriends::handlerUserReady() {
     auto& facebook = connection();
-    auto player = playerOf(facebook.me());
+    auto player = GameConnector::playerOf(facebook.me());
     if (!player) return;
     // The store learns the player's id and record on a later turn: this may run while the
     // game singleton is being built, possibly from inside the store's own construction.
@@ -142,7 +137,7 @@ void GameFaceBookFriends::handlerFriendListReady() {
     }
     if (ids.empty()) return;
     GameConnector::instance().getFriendsData(
-        facebook.appID().value_or(""), facebook.token(), playerOf(facebook.me()), ids,
+        facebook.appID().value_or(""), facebook.token(), GameConnector::playerOf(facebook.me()), ids,
         [life = std::weak_ptr<char>(_life)](const nlohmann::json& answer) {
             if (!life.lock() || !answer.is_object() || !answer.contains("result")) return;
             if (auto list = connection().friendsWhoPlayToo()) FriendScores::update(answer["result"], *list);

@@ -3,10 +3,7 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
 #include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
-#include "game/GameConnector.hpp"
-#include "game/GameEngine.hpp"
-#include "game/GameStore.hpp"
-#include "platform/loop/Runtime.hpp"
+#include "game/GameNatifications.hpp"
 
 namespace game {
 
@@ -24,17 +21,7 @@ void SocialStoreHooks::setPlayerScore(const std::string& packId, const std::stri
 }
 
 void SocialStoreHooks::save() {
-    auto& facebook = connection();
-    auto me = facebook.me();
-    auto& store = GameStore::instance();
-    if (!facebook.isLogin() || !me || !me->id() || !store.isChanged()) return;
-    GameConnector::instance().save(
-        GameEngine::instance().getGameStructure().facebookAppID(), facebook.token(),
-        GameConnector::Player{*me->id(), me->name(), me->email()}, store.getStoredData(),
-        [](const nlohmann::json&) {
-            if (GameStore::exists()) GameStore::instance().changed(false);
-        },
-        [](const std::string& error) { platform::Runtime::instance().trace().write("SocialStoreHooks save " + error); });
+    if (connection().isLogin()) GameNatifications::instance().save();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ class SocialStoreHooks final : public GameStoreHooks {
 public:
     std::optional<std::string> playerId() const override;
     void setPlayerScore(const std::string& packId, const std::string& modeId, double score) override;
-    // Only while logged in and the record changed; a save the server took clears the mark.
+    // While logged in, the record goes to the server when it changed (the pause logic's save).
     void save() override;
 };
 
