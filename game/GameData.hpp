@@ -8,12 +8,16 @@
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "game/forms/GameBuyCrystalsForm.hpp"
 #include "game/forms/GameBuyLifeForm.hpp"
+#include "game/forms/GameCreditsForm.hpp"
 #include "game/forms/GameCompleteForm.hpp"
 #include "game/forms/GameFaceBookFriendsForm.hpp"
 #include "game/forms/GameFartuneForm.hpp"
+#include "game/forms/GameHelpForm.hpp"
+#include "game/forms/GameIntroSlidesForm.hpp"
 #include "game/forms/GameLevelForm.hpp"
 #include "game/forms/GameMainMenuForm.hpp"
 #include "game/forms/GameSelectTypeForm.hpp"
+#include "game/forms/GameSettingsForm.hpp"
 #include "game/gates/GameGate.hpp"
 #include "game/gates/GameGateBlinds.hpp"
 #include "game/gates/GameGateVertical2Part.hpp"
@@ -40,7 +44,11 @@ struct GameData {
                 ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH),
                 ambrix::FormClass::of<GameBuyLifeForm>(GameBuyLifeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameFartuneForm>(GameFartuneForm::CLASS_PATH),
-                ambrix::FormClass::of<GameFaceBookFriendsForm>(GameFaceBookFriendsForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameFaceBookFriendsForm>(GameFaceBookFriendsForm::CLASS_PATH),
+                ambrix::FormClass::of<GameSettingsForm>(GameSettingsForm::CLASS_PATH),
+                ambrix::FormClass::of<GameCreditsForm>(GameCreditsForm::CLASS_PATH),
+                ambrix::FormClass::of<GameHelpForm>(GameHelpForm::CLASS_PATH),
+                ambrix::FormClass::of<GameIntroSlidesForm>(GameIntroSlidesForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.

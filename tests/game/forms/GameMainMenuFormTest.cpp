@@ -28,6 +28,7 @@
 #include "tests/support/GameStart.hpp"
 #include "tests/support/ManualClock.hpp"
 #include "tests/support/RecordingUrlOpener.hpp"
+#include "tests/support/ScreenFixtures.hpp"
 
 namespace {
 
@@ -192,13 +193,14 @@ TEST_P(MainMenuPackButton, OpensTheModeSelectionWithItsPack) {
 INSTANTIATE_TEST_SUITE_P(Packs, MainMenuPackButton, testing::Range(1, Names::PACKS + 1),
                          [](const testing::TestParamInfo<int>& info) { return "Pack" + std::to_string(info.param); });
 
-// The wheel button opens the wheel without the bonus header; screens not built yet
-// (settings) leave the menu open and usable.
+// The wheel button opens the wheel without the bonus header; the settings button opens
+// the settings popup over the menu, which stays open and usable.
 TEST_F(MainMenu, WheelAndSettingsButtons) {
     auto built = buildMenu();
     ASSERT_NE(built, nullptr);
     built->getFormButtonByName(Names::SETTINGS_BTN)->dispatchEventWith(pyrel::Button::TRIGGERED);
     test::pumpFrames(1);
+    EXPECT_NE(test::openForm(Names::SETTINGS), nullptr);
     EXPECT_EQ(menu(), built);
     built->getFormButtonByName(Names::FARTUNE_BTN)->dispatchEventWith(pyrel::Button::TRIGGERED);
     test::pumpFrames(1);

@@ -23,6 +23,8 @@ namespace test {
 // How a popup ended: none when it has not closed, else its close value (none inside when
 // it closed without one).
 using Closed = std::optional<std::optional<std::string>>;
+// Closed without a value.
+inline const Closed CLOSED_EMPTY = std::optional<std::string>();
 
 // Stands in for the crystal shop: keeps the request it was opened with and answers
 // when the test says so.

@@ -1,0 +1,97 @@
+#include "game/forms/SettingsFacebookButton.hpp"
+
+#include "framework/core/AmbrixGameFramework.hpp"
+#include "framework/core/AmbrixGameFrameworkAddons.hpp"
+#include "framework/core/LogText.hpp"
+#include "framework/extensions/IAmbrixFaceBookInterface.hpp"
+#include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
+#include "framework/ui/AmbrixGameMultilanguageButton.hpp"
+#include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
+#include "game/GameConnector.hpp"
+#include "game/GameEngine.hpp"
+#include "game/GameStore.hpp"
+#include "platform/pyrel/Button.hpp"
+#include "platform/pyrel/TextField.hpp"
+
+namespace game {
+
+namespace {
+
+ambrix::IAmbrixFaceBookInterface& facebook() { return ambrix::AmbrixGameFrameworkAddons::instance().facebook(); }
+
+}  // namespace
+
+SettingsFacebookButton::SettingsFacebookButton(std::weak_ptr<ambrix::AmbrixGameMultilanguageButton> button,
+                                               std::weak_ptr<ambrix::AmbrixGameMultilanguageTextField> hint)
+    : _button(std::move(button)), _hint(std::move(hint)) {}
+
+std::shared_ptr<SettingsFacebookButton> SettingsFacebookButton::create(
+    std::weak_ptr<ambrix::AmbrixGameMultilanguageButton> button,
+    std::weak_ptr<ambrix::AmbrixGameMultilanguageTextField> hint) {
+    return std::shared_ptr<SettingsFacebookButton>(new SettingsFacebookButton(std::move(button), std::move(hint)));
+}
+
+void SettingsFacebookButton::refresh() const {
+    auto& social = facebook();
+    const bool supported = social.isSupport();
+    if (supported && !ambrix::AmbrixGameFramework::instance().isNuvo()) {
+        showButton(false);
+        showHint(false);
+        return;
+    }
+    showButton(true);
+    const bool loggedIn = supported && social.isLogin();
+    if (auto button = _button.lock()) (void)button->setId(loggedIn ? LOGOUT_WORD : CONNECT_WORD);
+    showHint(!loggedIn);
+    if (auto hint = _hint.lock(); hint && !loggedIn) {
+        (void)hint->setValue(ambrix::logText(GameEngine::instance().getGameStructure().bonuses().getConnect(CRYSTALS)));
+    }
+}
+
+void SettingsFacebookButton::showButton(bool visible) const {
+    auto owner = _button.lock();
+    auto button = owner ? owner->button() : nullptr;
+    if (!button) return;
+    button->setVisible(visible);
+    button->setTouchable(visible);
+    button->setAlpha(visible ? 1 : 0);
+}
+
+void SettingsFacebookButton::showHint(bool visible) const {
+    auto owner = _hint.lock();
+    if (auto field = owner ? owner->textFiled() : nullptr) field->setVisible(visible);
+}
+
+void SettingsFacebookButton::click() {
+    auto& social = facebook();
+    if (!social.isSupport()) {
+        ambrix::AmbrixGameFrameworkAddons::instance().getUrl(GameEngine::instance().getGameStructure().facebookAppUrl());
+        return;
+    }
+    if (social.isLogin()) {
+        // The logout does not wait for the server: a failed save keeps the record marked
+        // changed, so it goes out again with the next save.
+        saveRecord();
+        social.logout(refreshWhenDone());
+    } else {
+        social.login(refreshWhenDone());
+    }
+}
+
+void SettingsFacebookButton::saveRecord() const {
+    auto& social = facebook();
+    std::optional<GameConnector::Player> player;
+    if (auto me = social.me()) player = GameConnector::Player{me->id().value_or(""), me->name(), me->email()};
+    GameConnector::instance().save(GameEngine::instance().getGameStructure().facebookAppID(), social.token(), player,
+                                   GameStore::instance().getStoredData(),
+                                   [](const nlohmann::json&) { GameStore::instance().changed(false); });
+}
+
+std::function<void(bool)> SettingsFacebookButton::refreshWhenDone() {
+    std::weak_ptr<SettingsFacebookButton> weak = weak_from_this();
+    return [weak](bool) {
+        if (auto self = weak.lock()) self->refresh();
+    };
+}
+
+}  // namespace game
