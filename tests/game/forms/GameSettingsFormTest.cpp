@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,9 @@
 #include "game/forms/LanguageCycle.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/extensions/Extensions.hpp"
+#include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "platform/render/Canvas.hpp"
 #include "tests/game/forms/PopupWorld.hpp"
 #include "tests/support/RecordingUrlOpener.hpp"
 #include "tests/support/ScriptedFacebook.hpp"
@@ -55,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The settings popup of the real game, opened over the main menu.
 class Settings : public test::PopupWorld {
 protected:
+    using PopupWorld::PopupWorld;
     static std::shared_ptr<GameSettingsForm> open() {
         auto form = PopupWorld::open<GameSettingsForm>("settings", std::nullopt);
         // The switches build their buttons two frames after they are made.
@@ -236,4 +241,58 @@ TEST_F(LoggedInSettings, OneTapSavesLogsOutAndOffersTheBonus) {
     EXPECT_EQ(caption(*form, "facebook_btn"), "CONNECT");
     EXPECT_TRUE(form->getFormTextFieldByName("facebook_hint_txt")->visible());
     EXPECT_TRUE(game::GameStore::instance().isChanged());
+}
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// The settings popup headless at the design size, once it has grown in.
+class SettingsPicture : public Settings {
+protected:
+    SettingsPicture() : Settings(768, 1364) {}
+
+    static platform::Bitmap frame() {
+        auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
+        EXPECT_TRUE(pixels && pixels->width == 768);
+        return pixels.value_or(platform::Bitmap{});
+    }
+    static Rgb at(const platform::Bitmap& bitmap, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
+        return {bitmap.rgba[i], bitmap.rgba[i + 1], bitmap.rgba[i + 2]};
+    }
+    static bool green(const Rgb& rgb) { return rgb[1] > rgb[0] + 40 && rgb[1] > rgb[2] + 40; }
+    static void keep(const platform::Bitmap& shot, const std::string& name) {
+        if (const char* folder = std::getenv("HULVENOR_TEST_SHOTS")) platform::savePng(shot, std::string(folder) + "/" + name + ".png");
+    }
+};
+
+// Points of the two switches: where the on and the off picture differ.
+constexpr int kMusicX = 233, kSoundX = 501, kSwitchY = 575;
+
+}  // namespace
+
+// The switches are drawn over the panel at their places, and a flip changes the picture
+// of that switch only.
+TEST_F(SettingsPicture, SwitchesShowOverThePanelAndFlipTheirPicture) {
+    const Rgb panel = at(frame(), 384, 620);
+    auto form = open();
+    ASSERT_NE(form, nullptr);
+    test::pumpFrames(60);
+    const platform::Bitmap shown = frame();
+    ASSERT_FALSE(shown.rgba.empty());
+    keep(shown, "SettingsOn");
+    const Rgb backdrop = at(shown, 384, 620);
+    EXPECT_NE(at(shown, kMusicX, kSwitchY), backdrop) << "the music switch is drawn";
+    EXPECT_NE(at(shown, kSoundX, kSwitchY), backdrop) << "the sound switch is drawn";
+    EXPECT_EQ(at(shown, kMusicX, kSwitchY), at(shown, kSoundX, kSwitchY)) << "both show the on picture";
+    EXPECT_TRUE(green(at(shown, kMusicX, kSwitchY))) << "the on picture's green track";
+    EXPECT_NE(backdrop, panel) << "the panel covers the menu";
+
+    flip(*toggles(*form)[0]);
+    test::pumpFrames(2);
+    const platform::Bitmap flipped = frame();
+    keep(flipped, "SettingsMusicOff");
+    EXPECT_FALSE(green(at(flipped, kMusicX, kSwitchY))) << "the music switch shows off";
+    EXPECT_EQ(at(flipped, kSoundX, kSwitchY), at(shown, kSoundX, kSwitchY)) << "the sound switch is unchanged";
 }
