@@ -35,20 +35,20 @@ struct GameData {
         return {ambrix::GateClass::of<GameGate>(), ambrix::GateClass::of<GameGateBlinds>(),
                 ambrix::GateClass::of<GameGateVertical2Part>()};
     }
-    // In the order of the screen table.
+    // In the order the main class hands its screens to the framework.
     static std::vector<ambrix::FormClass> forms_classes() {
         return {ambrix::FormClass::of<GameMainMenuForm>(GameMainMenuForm::CLASS_PATH),
+                ambrix::FormClass::of<GameIntroSlidesForm>(GameIntroSlidesForm::CLASS_PATH),
+                ambrix::FormClass::of<GameSettingsForm>(GameSettingsForm::CLASS_PATH),
+                ambrix::FormClass::of<GameCreditsForm>(GameCreditsForm::CLASS_PATH),
                 ambrix::FormClass::of<GameSelectTypeForm>(GameSelectTypeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameLevelForm>(GameLevelForm::CLASS_PATH),
                 ambrix::FormClass::of<GameCompleteForm>(GameCompleteForm::CLASS_PATH),
+                ambrix::FormClass::of<GameHelpForm>(GameHelpForm::CLASS_PATH),
                 ambrix::FormClass::of<GameBuyCrystalsForm>(GameBuyCrystalsForm::CLASS_PATH),
                 ambrix::FormClass::of<GameBuyLifeForm>(GameBuyLifeForm::CLASS_PATH),
                 ambrix::FormClass::of<GameFartuneForm>(GameFartuneForm::CLASS_PATH),
-                ambrix::FormClass::of<GameFaceBookFriendsForm>(GameFaceBookFriendsForm::CLASS_PATH),
-                ambrix::FormClass::of<GameSettingsForm>(GameSettingsForm::CLASS_PATH),
-                ambrix::FormClass::of<GameCreditsForm>(GameCreditsForm::CLASS_PATH),
-                ambrix::FormClass::of<GameHelpForm>(GameHelpForm::CLASS_PATH),
-                ambrix::FormClass::of<GameIntroSlidesForm>(GameIntroSlidesForm::CLASS_PATH)};
+                ambrix::FormClass::of<GameFaceBookFriendsForm>(GameFaceBookFriendsForm::CLASS_PATH)};
     }
 
     // Parses an embedded file; nothing (and a log line) when it is missing or malformed.

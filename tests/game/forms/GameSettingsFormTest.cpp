@@ -25,6 +25,7 @@
 #include "tests/game/forms/PopupWorld.hpp"
 #include "tests/support/RecordingUrlOpener.hpp"
 #include "tests/support/ScriptedFacebook.hpp"
+#include "tests/support/ScriptedHttpClient.hpp"
 
 namespace {
 
@@ -215,10 +216,16 @@ TEST_F(Settings, CreditsOpenAboveAndCloseBackToTheSettings) {
     EXPECT_EQ(closedWith("settings"), test::CLOSED_EMPTY);
 }
 
-// A player logged in on a phone: one tap files the record on the game server (which this
-// headless run cannot reach, so the record stays marked changed), logs out, and the button
-// then offers the connect bonus.
-class LoggedInSettings : public Settings {
+// A player logged in on a phone: one tap files the record on the game server, logs out
+// without waiting for the answer, and the button then offers the connect bonus; only a
+// filed record loses its changed mark.
+struct LogoutCase {
+    const char* name;
+    bool serverAnswers;
+    bool changedAfter;
+};
+
+class LoggedInSettings : public Settings, public testing::WithParamInterface<LogoutCase> {
 protected:
     void SetUp() override {
         facebook->loggedIn = true;
@@ -229,19 +236,28 @@ protected:
     std::shared_ptr<test::ScriptedFacebook> facebook = std::make_shared<test::ScriptedFacebook>();
 };
 
-TEST_F(LoggedInSettings, OneTapSavesLogsOutAndOffersTheBonus) {
+TEST_P(LoggedInSettings, OneTapSavesLogsOutAndOffersTheBonus) {
+    auto& server = test::installScriptedHttp();
+    if (GetParam().serverAnswers) server.answer("https://play.vortaline.example/", "{}");
     auto form = open();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(caption(*form, "facebook_btn"), "LOGOUT");
     EXPECT_FALSE(form->getFormTextFieldByName("facebook_hint_txt")->visible());
     game::GameStore::instance().changed(true);
     press(*form, "facebook_btn");
+    EXPECT_EQ(facebook->count("log out"), 1u) << "the logout does not wait for the server";
+    ASSERT_EQ(server.sent().size(), 1u);
+    EXPECT_NE(server.sent().front().url.find("/5/score"), std::string::npos) << server.sent().front().url;
     test::pumpFrames(2);
-    EXPECT_EQ(facebook->count("log out"), 1u);
     EXPECT_EQ(caption(*form, "facebook_btn"), "CONNECT");
     EXPECT_TRUE(form->getFormTextFieldByName("facebook_hint_txt")->visible());
-    EXPECT_TRUE(game::GameStore::instance().isChanged());
+    EXPECT_EQ(game::GameStore::instance().isChanged(), GetParam().changedAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Server, LoggedInSettings,
+                         testing::Values(LogoutCase{"FilesTheRecord", true, false},
+                                         LogoutCase{"Unreachable", false, true}),
+                         [](const testing::TestParamInfo<LogoutCase>& info) { return std::string(info.param.name); });
 
 namespace {
 
