@@ -40,7 +40,8 @@ void GameIntroSlidesForm::formClosed() { clear(); }
 
 void GameIntroSlidesForm::clear() {
     auto& tweens = tween::Tweener::instance();
-    tweens.killTweensOf(this);
+    // The waits are booked on the screen as a display object.
+    tweens.killTweensOf(static_cast<pyrel::DisplayObject*>(this));
     for (const auto& group : steps) {
         for (const auto& image : group) tweens.killTweensOf(image.get());
     }
