@@ -4,12 +4,12 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/LogText.hpp"
 #include "framework/extensions/IAmbrixFaceBookInterface.hpp"
-#include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
 #include "framework/ui/AmbrixGameMultilanguageButton.hpp"
 #include "framework/ui/AmbrixGameMultilanguageTextField.hpp"
 #include "game/GameConnector.hpp"
 #include "game/GameEngine.hpp"
 #include "game/GameStore.hpp"
+#include "game/games/GameFaceBookButton.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/TextField.hpp"
 
@@ -72,17 +72,17 @@ void SettingsFacebookButton::click() {
         // The logout does not wait for the server: a failed save keeps the record marked
         // changed, so it goes out again with the next save.
         saveRecord();
-        social.logout(refreshWhenDone());
+        GameFaceBookButton::instance().logout(refreshWhenDone());
     } else {
-        social.login(refreshWhenDone());
+        // The social button grants the connect bonus on a new login.
+        GameFaceBookButton::instance().login(refreshWhenDone());
     }
 }
 
 void SettingsFacebookButton::saveRecord() const {
     auto& social = facebook();
-    std::optional<GameConnector::Player> player;
-    if (auto me = social.me()) player = GameConnector::Player{me->id().value_or(""), me->name(), me->email()};
-    GameConnector::instance().save(GameEngine::instance().getGameStructure().facebookAppID(), social.token(), player,
+    GameConnector::instance().save(GameEngine::instance().getGameStructure().facebookAppID(), social.token(),
+                                   GameConnector::playerOf(social.me()),
                                    GameStore::instance().getStoredData(),
                                    [](const nlohmann::json&) { GameStore::instance().changed(false); });
 }

@@ -14,6 +14,7 @@
 #include "framework/media/AmbrixGameFrameworkMusic.hpp"
 #include "framework/media/AmbrixGameFrameworkSound.hpp"
 #include "framework/ui/AmbrixGameToggleSwitche2.hpp"
+#include "game/GameEngine.hpp"
 #include "game/GameStore.hpp"
 #include "game/forms/GameCreditsForm.hpp"
 #include "game/forms/LanguageCycle.hpp"
@@ -258,6 +259,30 @@ INSTANTIATE_TEST_SUITE_P(Server, LoggedInSettings,
                          testing::Values(LogoutCase{"FilesTheRecord", true, false},
                                          LogoutCase{"Unreachable", false, true}),
                          [](const testing::TestParamInfo<LogoutCase>& info) { return std::string(info.param.name); });
+
+// A player logged out on a phone: the tap logs in through the social button, which
+// grants the connect bonus, and the button then offers the logout.
+class LoggedOutSettings : public Settings {
+protected:
+    void SetUp() override {
+        platform::Extensions::instance().add(ambrix::FacebookExtension::NAME, facebook);
+        ASSERT_NO_FATAL_FAILURE(Settings::SetUp());
+    }
+    std::shared_ptr<test::ScriptedFacebook> facebook = std::make_shared<test::ScriptedFacebook>();
+};
+
+TEST_F(LoggedOutSettings, ATapLogsInThroughTheSocialButtonWithItsBonus) {
+    auto form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(caption(*form, "facebook_btn"), "CONNECT");
+    const double before = game::GameStore::instance().getCrystals();
+    press(*form, "facebook_btn");
+    facebook->finishLogin(ambrix::FacebookExtension::LOGIN_DONE);
+    test::pumpFrames(2);
+    EXPECT_EQ(game::GameStore::instance().getCrystals(),
+              before + game::GameEngine::instance().getGameStructure().bonuses().getConnect("crystals"));
+    EXPECT_EQ(caption(*form, "facebook_btn"), "LOGOUT");
+}
 
 namespace {
 
