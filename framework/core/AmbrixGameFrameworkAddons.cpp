@@ -20,6 +20,7 @@
 #include "framework/extensions/AmbrixIAdsModule.hpp"
 #include "framework/extensions/AmbrixInterstitialModule.hpp"
 #include "framework/extensions/AmbrixMoreGamesModule.hpp"
+#include "framework/extensions/AmbrixNotificationModule.hpp"
 #include "framework/extensions/AmbrixMyAdMobModule.hpp"
 #include "framework/extensions/AmbrixSocialModule.hpp"
 #include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
@@ -492,6 +493,8 @@ AmbrixGoogleGameServiceModule& AmbrixGameFrameworkAddons::google_game_service() 
 AmbrixGCMModule& AmbrixGameFrameworkAddons::gcm() { return AmbrixGCMModule::instance(); }
 AmbrixSocialModule& AmbrixGameFrameworkAddons::social() { return AmbrixSocialModule::instance(); }
 AmbrixVibrationModule& AmbrixGameFrameworkAddons::vibration() { return AmbrixVibrationModule::instance(); }
+AmbrixRateBoxModule& AmbrixGameFrameworkAddons::ratebox() { return AmbrixRateBoxModule::instance(); }
+AmbrixNotificationModule& AmbrixGameFrameworkAddons::notifications() { return AmbrixNotificationModule::instance(); }
 
 void AmbrixGameFrameworkAddons::update() { AmbrixMoreGamesModule::instance().update(); }
 void AmbrixGameFrameworkAddons::natificate() { AmbrixMoreGamesModule::instance().natificate(); }

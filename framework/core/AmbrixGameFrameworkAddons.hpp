@@ -33,6 +33,8 @@ class AmbrixGoogleGameServiceModule;
 class AmbrixGCMModule;
 class AmbrixSocialModule;
 class AmbrixVibrationModule;
+class AmbrixRateBoxModule;
+class AmbrixNotificationModule;
 
 using Rectangle = platform::Rect;
 
@@ -165,6 +167,8 @@ public:
     AmbrixGCMModule& gcm();
     AmbrixSocialModule& social();
     AmbrixVibrationModule& vibration();
+    AmbrixRateBoxModule& ratebox();
+    AmbrixNotificationModule& notifications();
 
     void update();
     void natificate();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
+#include <cctype>
 #include <set>
+#include <string_view>
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
-#include "framework/extensions/platform/LocalNotificationExtension.hpp"
+#include "framework/extensions/AmbrixNotificationModule.hpp"
 #include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
@@ -29,19 +29,25 @@ std::vector<std::string> splitAtDots(const std::string& text) {
     return parts;
 }
 
-// A version part as a number; NaN when it is empty or not wholly a number.
-double partNumber(const std::string& part) {
-    double value = std::numeric_limits<double>::quiet_NaN();
+// A version part as a number: decimal digits only (no sign, fraction, exponent or
+// space); nothing when it is anything else or too large.
+std::optional<std::uint64_t> partNumber(const std::string& part) {
+    std::uint64_t value = 0;
     const char* end = part.data() + part.size();
     auto result = std::from_chars(part.data(), end, value);
-    if (part.empty() || result.ec != std::errc() || result.ptr != end) return std::numeric_limits<double>::quiet_NaN();
+    if (part.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }
 
 void raiseNotification(const char* kind, std::uint32_t count) {
-    auto notifications =
-        platform::Extensions::instance().find<LocalNotificationExtension>(LocalNotificationExtension::NAME);
-    if (notifications) notifications->sendNotification(kind, count);
+    AmbrixNotificationModule::instance().sendNotification(kind, count);
+}
+
+bool isSecureAddress(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() <= scheme.size()) return false;
+    return std::equal(scheme.begin(), scheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 // The platform child of a `game` element that offers the game here.
@@ -72,38 +78,46 @@ void AmbrixMoreGamesModule::update() {
     if (_nLastUpdateTime && now - *_nLastUpdateTime <= _nTimeInterval) return;
     _bIinitialized = false;
     _bLoading = true;
-    auto& hub = AmbrixGameFrameworkAddons::instance();
-    const std::string url = hub.more_games_url();
-    // Without an address nothing is fetched: the built-in copy is merged on a later turn,
-    // as after a failed load.
-    if (url.empty()) {
-        platform::Runtime::instance().tasks().post([alive = std::weak_ptr<bool>(_alive), this] {
-            if (!alive.expired()) mergeBuiltIn();
-        });
+    const std::string url = AmbrixGameFrameworkAddons::instance().more_games_url();
+    // Only the answer of the load in flight counts: a loader that answers after the
+    // time-out, or after the module is gone, is not heard.
+    const std::uint64_t load = ++_loadNumber;
+    auto answer = [alive = std::weak_ptr<bool>(_alive), this, load, url](std::shared_ptr<const pugi::xml_document> xml) {
+        if (alive.expired() || load != _loadNumber || !_bLoading) return;
+        endLoad(std::move(xml), url);
+    };
+    // The list is fetched over https alone; any other address fails on a later turn, as
+    // a load that cannot be read does.
+    if (!isSecureAddress(url)) {
+        platform::Runtime::instance().tasks().post([answer] { answer(nullptr); });
         return;
     }
-    // The loader answers on a later turn; the module may be gone by then.
-    hub.asynLoadXML(url, [alive = std::weak_ptr<bool>(_alive), this, url](std::shared_ptr<const pugi::xml_document> xml) {
-        if (alive.expired()) return;
-        handleList(std::move(xml), url);
-    });
+    _loadTimeout = platform::Runtime::instance().timers().once(LOAD_TIMEOUT_MS, [answer] { answer(nullptr); });
+    AmbrixGameFrameworkAddons::instance().asynLoadXML(url, answer);
 }
 
-// A list that cannot be read or parsed falls back to the built-in copy, so a load always
-// ends in a merge.
-void AmbrixMoreGamesModule::handleList(std::shared_ptr<const pugi::xml_document> xml, const std::string& url) {
-    if (xml) {
+void AmbrixMoreGamesModule::endLoad(std::shared_ptr<const pugi::xml_document> xml, const std::string& url) {
+    _loadTimeout.cancel();
+    if (xml && isGamesList(*xml)) {
         merge(*xml);
+        _bFirst = false;
+        finishLoad();
         return;
     }
-    AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, LOAD_ERROR + url);
-    mergeBuiltIn();
+    if (!url.empty()) AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, LOAD_ERROR + url);
+    // A failed load keeps the stored list and its seen flags as they are; only a device
+    // that has none yet takes the built-in copy. The first-run mark waits for a served
+    // list, so the games of the first one that arrives count as seen.
+    if (!storedGames()) {
+        pugi::xml_document builtIn;
+        platform::loadEmbeddedXml(BUILT_IN_LIST, builtIn);  // an unreadable copy merges as an empty list
+        merge(builtIn);
+    }
+    finishLoad();
 }
 
-void AmbrixMoreGamesModule::mergeBuiltIn() {
-    pugi::xml_document builtIn;
-    platform::loadEmbeddedXml(BUILT_IN_LIST, builtIn);  // an unreadable copy merges as an empty list
-    merge(builtIn);
+bool AmbrixMoreGamesModule::isGamesList(const pugi::xml_document& xml) {
+    return std::string_view(xml.document_element().name()) == "games";
 }
 
 void AmbrixMoreGamesModule::merge(const pugi::xml_document& xml) {
@@ -132,9 +146,11 @@ void AmbrixMoreGamesModule::merge(const pugi::xml_document& xml) {
         entry = listed.count(entry.key()) != 0 ? std::next(entry) : games.erase(entry);
     }
     AmbrixGameFrameworkAddons::instance().setLocalStore(STORE_KEY, std::move(games));
+}
+
+void AmbrixMoreGamesModule::finishLoad() {
     _bIinitialized = true;
     _bLoading = false;
-    _bFirst = false;
     _nLastUpdateTime = platform::Runtime::instance().clock().steadyMs();
     dispatchEventWith(Events::MODULE_MOREGAMES_INITIALIZED);
 }
@@ -203,10 +219,10 @@ bool AmbrixMoreGamesModule::isNewerVersion(const std::string& own, const std::st
     const auto ownParts = splitAtDots(own);
     const auto listedParts = splitAtDots(listed);
     for (std::size_t i = 0; i < ownParts.size(); ++i) {
-        const double mine = partNumber(ownParts[i]);
-        const double theirs = i < listedParts.size() ? partNumber(listedParts[i]) : std::nan("");
-        if (std::isnan(mine) || std::isnan(theirs) || mine == theirs) continue;
-        return mine < theirs;
+        const auto mine = partNumber(ownParts[i]);
+        const auto theirs = i < listedParts.size() ? partNumber(listedParts[i]) : std::nullopt;
+        if (!mine || !theirs || *mine == *theirs) continue;
+        return *mine < *theirs;
     }
     return false;
 }

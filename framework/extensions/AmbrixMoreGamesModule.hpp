@@ -11,20 +11,24 @@
 #include "framework/extensions/structure/AmbrixGameStructure.hpp"
 #include "platform/core/Singletons.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/time/MillisecondTimers.hpp"
 
 namespace ambrix {
 
 // The maker's other games, for cross-promotion. The list comes from the hub's
-// `more_games_url`, or from the copy built into the application when that has no address
-// or cannot be read, and is merged into hub store key "games": one entry per game offered
-// on this platform, with the player's seen flag (every game counts as seen on the first
-// run) and its place in the list. The module counts the games not yet seen, tells whether the list names a newer
+// `more_games_url` (https only, answered within 30 s) and is merged into hub store key
+// "games": one entry per game offered on this platform, with the player's seen flag
+// (every game counts as seen on the first run) and its place in the list. A load that
+// fails keeps the stored list untouched; the copy built into the application stands in
+// only while nothing is stored. The module counts the games not yet seen, tells whether the list names a newer
 // version of this application, and raises local notifications about both.
 class AmbrixMoreGamesModule : public platform::EventDispatcher, public platform::Singleton<AmbrixMoreGamesModule> {
 public:
     static constexpr const char* STORE_KEY = "games";
     static constexpr const char* BUILT_IN_LIST = "moregames.xml";
     static constexpr const char* LOAD_ERROR = "Error loading ";
+    // A load not answered by then has failed.
+    static constexpr double LOAD_TIMEOUT_MS = 30000;
 
     explicit AmbrixMoreGamesModule(Token);
     ~AmbrixMoreGamesModule() override;
@@ -50,9 +54,10 @@ public:
     static bool isNewerVersion(const std::string& own, const std::string& listed);
 
 private:
-    void handleList(std::shared_ptr<const pugi::xml_document> xml, const std::string& url);
+    void endLoad(std::shared_ptr<const pugi::xml_document> xml, const std::string& url);
+    static bool isGamesList(const pugi::xml_document& xml);
     void merge(const pugi::xml_document& xml);
-    void mergeBuiltIn();
+    void finishLoad();
     void notify();
     static std::optional<nlohmann::json> storedGames();
 
@@ -62,6 +67,8 @@ private:
     // Steady-clock time of the end of the last merge; none before the first.
     std::optional<double> _nLastUpdateTime;
     double _nTimeInterval = 1000;
+    std::uint64_t _loadNumber = 0;
+    platform::TimerHandle _loadTimeout;
     platform::Subscription _pendingNotification;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

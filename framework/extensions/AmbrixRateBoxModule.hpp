@@ -8,11 +8,13 @@
 namespace ambrix {
 
 class RateBoxExtension;
+struct RateBoxTexts;
 
 // The store's rate prompt. ini() creates the prompt where the extension is supported (the
 // store id, the five dictionary texts, four zero conditions), turns its automatic
 // prompting off, counts one launch and listens for the player's choices, each of which
-// sends "ratebox_rated". Without the extension it logs the error and stays idle.
+// sends "ratebox_rated". The prompt shows only when rate() asks. Without the extension it
+// logs the error and stays idle.
 class AmbrixRateBoxModule : public platform::EventDispatcher, public platform::Singleton<AmbrixRateBoxModule> {
 public:
     static constexpr const char* INI_ERROR = "RateBox::Error INI RateBox System. Exctension should be in PACKAGE";
@@ -28,11 +30,17 @@ public:
     ~AmbrixRateBoxModule() override;
 
     void ini();
+    // Shows the prompt when the extension's conditions are met and this version is not
+    // rated yet. Without the prompt, counts as the player's "not now".
+    void rate();
     bool available() const { return _bAvailable; }
 
 private:
+    static RateBoxTexts texts();
     void subscribe();
     void listen(const char* extensionEvent, const char* logLine, const char* analyticsAction);
+    // Logs; a choice (analytics action given) is also tracked and sends "ratebox_rated".
+    void report(const char* logLine, const char* analyticsAction);
 
     std::shared_ptr<RateBoxExtension> _extension;
     bool _bAvailable = false;

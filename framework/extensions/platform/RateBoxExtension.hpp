@@ -31,6 +31,9 @@ public:
     virtual void create(const std::string& storeId, const RateBoxTexts& texts, const std::array<int, 4>& conditions) = 0;
     virtual void setAutoPrompt(bool enabled) = 0;
     virtual void onLaunch() = 0;
+    virtual bool areRatingConditionsMet() const = 0;
+    virtual bool didRateCurrentVersion() const = 0;
+    virtual void showRatingPrompt(const RateBoxTexts& texts) = 0;
 };
 
 }  // namespace ambrix

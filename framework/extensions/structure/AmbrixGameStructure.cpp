@@ -4,6 +4,7 @@
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/files/InstallPaths.hpp"
 
 namespace ambrix {
 namespace {
@@ -30,10 +31,12 @@ AmbrixGameStructure::AmbrixGameStructure(const pugi::xml_node& game, std::uint32
     game.print(markup, "", pugi::format_raw);
     _xml = markup.str();
     _id = game.child("id").text().get();
-    _image = game.child("image").text().get();
+    // The list comes from outside: an icon or page address that is not http(s) is dropped,
+    // so a tile never loads or opens a local file or another scheme.
+    if (std::string image = game.child("image").text().get(); platform::isWebAddress(image)) _image = std::move(image);
     if (pugi::xml_node offer = game.child(AmbrixGameFrameworkAddons::instance().os().c_str())) {
         _version = offer.child("version").text().get();
-        if (pugi::xml_node url = offer.child("url")) _url = url.text().get();
+        if (std::string url = offer.child("url").text().get(); platform::isWebAddress(url)) _url = std::move(url);
     }
 }
 

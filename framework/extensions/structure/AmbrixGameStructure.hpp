@@ -25,9 +25,10 @@ public:
     static std::optional<AmbrixGameStructure> restore(const nlohmann::json& entry);
 
     const std::string& id() const { return _id; }
+    // The icon's address; empty unless http(s).
     const std::string& image() const { return _image; }
     // The version and address for the running platform; empty and nothing when the game
-    // is not offered there.
+    // is not offered there (or, for the address, when it is not http(s)).
     const std::string& version() const { return _version; }
     const std::optional<std::string>& url() const { return _url; }
 

@@ -11,7 +11,9 @@
 #include "framework/extensions/ServiceAddresses.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
+#include "tests/support/ElapseTime.hpp"
 #include "tests/support/ManualClock.hpp"
+#include "tests/support/ScopedEnvironment.hpp"
 #include "tests/support/ScriptedHttpClient.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -92,19 +94,6 @@ protected:
         }));
     }
 
-    void expectBuiltInCopyAfter(std::optional<std::string> failedAnswer) {
-        serve({android("a")});
-        start();
-        ASSERT_EQ(ids(module().games()), (std::vector<std::string>{"a"}));
-        serve(std::move(failedAnswer));
-        test::TraceCapture trace;
-        reload();
-        EXPECT_TRUE(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()));
-        EXPECT_TRUE(module().initialized());
-        EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"com.vortaline.hulvenor*"}));
-        EXPECT_EQ(events.back(), Events::MODULE_MOREGAMES_INITIALIZED);
-    }
-
     test::ManualClock* clock = nullptr;
     test::ScriptedHttpClient* http = nullptr;
     std::shared_ptr<test::ScriptedNotifications> notifications;
@@ -169,23 +158,132 @@ TEST_F(ExtensionsMoreGames, ReloadWaitsForTheLoadInFlightAndForMoreThanASecondAf
     EXPECT_TRUE(module().initialized());
 }
 
-// A list that cannot be read, or does not parse, gives way to the copy built into the
-// application, which on Android offers this game alone.
-TEST_F(ExtensionsMoreGames, UnreadableListMergesTheBuiltInCopy) { expectBuiltInCopyAfter(std::nullopt); }
-TEST_F(ExtensionsMoreGames, UnparsableListMergesTheBuiltInCopy) { expectBuiltInCopyAfter("<games><game>"); }
+// A first run whose load fails has nothing stored: the built-in copy (this game alone on
+// Android) stands in, and the first list served later still counts as seen throughout.
+TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopyAndStaysAFirstRun) {
+    serve(std::nullopt);
+    test::TraceCapture trace;
+    start();
+    EXPECT_TRUE(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()));
+    EXPECT_TRUE(module().initialized());
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"com.vortaline.hulvenor"}));
+
+    serve({android("a"), android("b")});
+    reload();
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"b", "a"}));
+}
+
+// Only an https address is fetched; anything else fails without a request.
+TEST_F(ExtensionsMoreGames, OnlyHttpsListsAreFetched) {
+    test::ScopedEnvironment address("HULVENOR_MORE_GAMES_URL", "http://plain.example/games.xml");
+    http->answer("http://plain.example/", listXml({android("a")}));
+    test::TraceCapture trace;
+    start();
+    EXPECT_EQ(listRequests(), 0u);
+    EXPECT_TRUE(trace.contains("system Error loading http://plain.example/games.xml"));
+    EXPECT_TRUE(module().initialized());
+}
+
+// A server that never answers fails the load after 30 s; its late answer is not heard.
+TEST_F(ExtensionsMoreGames, UnansweredLoadFailsAfterThirtySecondsAndItsLateAnswerIsIgnored) {
+    serve({android("a")});
+    start();
+    serve({android("b")});
+    http->hold();
+    reload();
+    test::elapse(*clock, 29999);
+    EXPECT_FALSE(module().initialized());
+    test::TraceCapture trace;
+    test::elapse(*clock, 1);
+    EXPECT_TRUE(module().initialized());
+    EXPECT_TRUE(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()));
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"a"}));
+
+    events.clear();
+    http->release();
+    test::drainTasks();
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(events.empty());
+}
+
+// Icon and page addresses come from outside; only http(s) ones are kept.
+TEST_F(ExtensionsMoreGames, RowsKeepOnlyWebAddresses) {
+    serve(std::string("<games><game><id>a</id><image>file:///etc/passwd</image>"
+                      "<android><version>1</version><url>javascript:alert(1)</url></android></game>"
+                      "<game><id>b</id><image>HTTP://img.example/b.png</image>"
+                      "<android><version>1</version><url>https://store.example/b</url></android></game></games>"));
+    start();
+    auto rows = module().games();
+    ASSERT_EQ(ids(rows), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(rows[0].image(), "HTTP://img.example/b.png");
+    EXPECT_EQ(rows[0].url(), "https://store.example/b");
+    EXPECT_EQ(rows[1].image(), "");
+    EXPECT_EQ(rows[1].url(), std::nullopt);
+}
+
+namespace {
+
+// What the stored list {this game 1.0.5, a, b seen; c new} becomes after one more load.
+struct MergeCase {
+    const char* name;
+    std::optional<std::string> answer;
+    std::vector<std::string> rows;
+    bool update;
+    bool failed;
+};
+
+const std::string OWN = "com.example.game";
+
+class ExtensionsMoreGamesMerge : public ExtensionsMoreGames, public testing::WithParamInterface<MergeCase> {};
+
+}  // namespace
+
+TEST_P(ExtensionsMoreGamesMerge, NextLoadUpdatesTheStoredList) {
+    serve({android(OWN, "1.0.5"), android("a"), android("b")});
+    start();
+    serve({android(OWN, "1.0.5"), android("a"), android("b"), android("c")});
+    reload();
+    ASSERT_EQ(ids(module().games()), (std::vector<std::string>{"c*", "b", "a", OWN}));
+
+    serve(GetParam().answer);
+    events.clear();
+    test::TraceCapture trace;
+    reload();
+    EXPECT_EQ(ids(module().games()), GetParam().rows);
+    EXPECT_EQ(module().isUpdateNotification(), GetParam().update);
+    EXPECT_TRUE(module().initialized());
+    EXPECT_EQ(events, (std::vector<std::string>{Events::MODULE_MOREGAMES_INITIALIZED}));
+    EXPECT_EQ(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()),
+              GetParam().failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtensionsMoreGamesMerge,
+    testing::Values(
+        MergeCase{"NewGame", listXml({android(OWN, "1.0.5"), android("a"), android("b"), android("c"), android("d")}),
+                  {"d*", "c*", "b", "a", OWN}, false, false},
+        MergeCase{"SeenAndNewKeepTheirFlags", listXml({android("c"), android(OWN, "1.0.5"), android("a")}),
+                  {"a", OWN, "c*"}, false, false},
+        MergeCase{"GameDropped", listXml({android(OWN, "1.0.5"), android("c")}), {"c*", OWN}, false, false},
+        MergeCase{"FailedLoad", std::nullopt, {"c*", "b", "a", OWN}, false, true},
+        MergeCase{"UnparsableList", "<games><game>", {"c*", "b", "a", OWN}, false, true},
+        MergeCase{"NotAGamesList", "<html><game><id>x</id><android/></game></html>", {"c*", "b", "a", OWN}, false, true},
+        MergeCase{"NewerVersionOfThisGame", listXml({android(OWN, "1.0.6"), android("a"), android("b"), android("c")}),
+                  {"c*", "b", "a", OWN}, true, false}),
+    [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExtensionsMoreGames, NotificationsCountNewGamesThenTheUpdate) {
     serve({android("a"), android("com.example.game", "1.0.5")});
     start();
     module().natificate();
-    EXPECT_TRUE(notifications->raised.empty());
+    EXPECT_TRUE(notifications->manager->raised.empty());
 
     serve({android("a"), android("com.example.game", "1.0.10"), android("n1"), android("n2")});
     reload();
     events.clear();
     EXPECT_EQ(module().amount_notifications(), 3u);
     module().natificate();
-    EXPECT_EQ(notifications->raised, (std::vector<std::pair<std::string, std::uint32_t>>{
+    EXPECT_EQ(notifications->manager->raised, (std::vector<std::pair<std::string, std::uint32_t>>{
                                          {"notifications_new_games", 2}, {"notifications_new_game_version", 3}}));
     EXPECT_EQ(events, (std::vector<std::string>{Events::NOTIFICATION}));
 }
@@ -196,16 +294,16 @@ TEST_F(ExtensionsMoreGames, NatificateDuringALoadRaisesOnceAfterTheMerge) {
     start();
     module().natificate();
     module().natificate();
-    EXPECT_TRUE(notifications->raised.empty());
+    EXPECT_TRUE(notifications->manager->raised.empty());
 
     http->release();
     test::drainTasks();
-    EXPECT_EQ(notifications->raised,
+    EXPECT_EQ(notifications->manager->raised,
               (std::vector<std::pair<std::string, std::uint32_t>>{{"notifications_new_game_version", 1}}));
     EXPECT_EQ(events, (std::vector<std::string>{Events::MODULE_MOREGAMES_INITIALIZED, Events::NOTIFICATION}));
 
     reload();
-    EXPECT_EQ(notifications->raised.size(), 1u);  // a later merge raises nothing by itself
+    EXPECT_EQ(notifications->manager->raised.size(), 1u);  // a later merge raises nothing by itself
 }
 
 TEST(ExtensionsMoreGamesVersions, ListedVersionIsNewerOnlyByTheApplicationsOwnParts) {
@@ -217,7 +315,9 @@ TEST(ExtensionsMoreGamesVersions, ListedVersionIsNewerOnlyByTheApplicationsOwnPa
     const Case cases[] = {
         {"1.0.5", "1.0.10", true},  {"1.0.5", "1.0.5", false}, {"2.0.0", "1.5.0", false},
         {"1.0", "1.0.1", false},    {"1.0.5", "1.1", true},    {"1.x.5", "1.0.6", true},
-        {"1.0.5", "", false},       {"1.0.5", "0.9.9", false},
+        {"1.0.5", "", false},       {"1.0.5", "0.9.9", false}, {"1.0.5", "1.0.+6", false},
+        {"1.0.5", "1.0.6x", false}, {"1.0.5", "1.0.1e3", false}, {"1.0.5", "1.0. 6", false},
+        {"1.0.5", "1.0.-1", false}, {"1.0.5", "1.0.99999999999999999999999", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AmbrixMoreGamesModule::isNewerVersion(c.own, c.listed), c.newer) << c.own << " vs " << c.listed;

@@ -12,6 +12,7 @@
 #include "framework/extensions/platform/GoogleGameServicesExtension.hpp"
 #include "framework/extensions/platform/LocalNotificationExtension.hpp"
 #include "framework/extensions/platform/RateBoxExtension.hpp"
+#include "framework/extensions/platform/ShareExtension.hpp"
 #include "framework/extensions/platform/VibrationExtension.hpp"
 #include "platform/extensions/Extensions.hpp"
 #include "tests/support/ScriptedAdExtensions.hpp"
@@ -58,6 +59,14 @@ struct ScriptedRateBox final : ambrix::RateBoxExtension, CallLog {
     }
     void setAutoPrompt(bool enabled) override { calls.push_back(enabled ? "auto on" : "auto off"); }
     void onLaunch() override { calls.push_back("launch"); }
+    bool conditionsMet = true;
+    bool rated = false;
+    bool areRatingConditionsMet() const override { return conditionsMet; }
+    bool didRateCurrentVersion() const override { return rated; }
+    void showRatingPrompt(const ambrix::RateBoxTexts& t) override {
+        calls.push_back("show");
+        texts = t;
+    }
 };
 
 struct ScriptedVibration final : ambrix::VibrationExtension {
@@ -92,9 +101,58 @@ struct ScriptedGameServices final : ambrix::GoogleGameServicesExtension, CallLog
     }
 };
 
-struct ScriptedNotifications final : ambrix::LocalNotificationExtension {
+// The manager keeps every notification raised; `raised` lists them as (code, number).
+struct ScriptedNotificationManager final : ambrix::LocalNotificationManager {
     std::vector<std::pair<std::string, std::uint32_t>> raised;
-    void sendNotification(const std::string& kind, std::uint32_t count) override { raised.emplace_back(kind, count); }
+    std::vector<ambrix::LocalNotification> notifications;
+    void notifyUser(const std::string& code, const ambrix::LocalNotification& notification) override {
+        raised.emplace_back(code, notification.numberAnnotation);
+        notifications.push_back(notification);
+    }
+};
+
+struct ScriptedNotifications final : ambrix::LocalNotificationExtension {
+    bool notificationsBuilt = true;
+    bool managerMade = true;
+    std::shared_ptr<ScriptedNotificationManager> manager = std::make_shared<ScriptedNotificationManager>();
+    bool hasNotifications() const override { return notificationsBuilt; }
+    std::shared_ptr<ambrix::LocalNotificationManager> createManager() override {
+        return managerMade ? manager : nullptr;
+    }
+};
+
+// A share sheet writes what it is given into the shared call log of its extension.
+struct ScriptedShareView final : ambrix::ShareView {
+    std::string name;
+    std::shared_ptr<CallLog> log;
+    bool takesMessages = true;
+    void clear() override { log->calls.push_back(name + " clear"); }
+    void addLink(const std::string& url) override { log->calls.push_back(name + " link " + url); }
+    void addImage(std::shared_ptr<const native::BitmapData> image) override {
+        log->calls.push_back(name + (image ? " image" : " no image"));
+    }
+    bool setMessage(const std::string& message) override {
+        log->calls.push_back(name + " message " + message);
+        return takesMessages;
+    }
+    void launch() override { log->calls.push_back(name + " launch"); }
+};
+
+struct ScriptedShare final : ambrix::ShareExtension {
+    bool supported = true;
+    bool viewsTakeMessages = true;
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    std::vector<std::shared_ptr<ScriptedShareView>> views;
+    bool isSupported() const override { return supported; }
+    std::shared_ptr<ambrix::ShareView> createView(Service service) override {
+        static constexpr const char* NAMES[] = {"facebook", "twitter", "weibo"};
+        auto view = std::make_shared<ScriptedShareView>();
+        view->name = NAMES[static_cast<int>(service)];
+        view->log = log;
+        view->takesMessages = viewsTakeMessages;
+        views.push_back(view);
+        return view;
+    }
 };
 
 // Registers a new stand-in under its service's name and hands it back.
