@@ -43,11 +43,20 @@ void raiseNotification(const char* kind, std::uint32_t count) {
     AmbrixNotificationModule::instance().sendNotification(kind, count);
 }
 
-bool isSecureAddress(const std::string& url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() <= scheme.size()) return false;
-    return std::equal(scheme.begin(), scheme.end(), url.begin(),
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// https, or plain http to this machine itself, where nobody on the way can alter the list
+// (local servers of development and tests).
+bool isSecureAddress(const std::string& url) {
+    for (std::string_view prefix : {"https://", "http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
+                                    "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
+        if (startsWithNoCase(url, prefix) && url.size() > prefix.size()) return true;
+    }
+    return false;
 }
 
 // The platform child of a `game` element that offers the game here.
@@ -100,14 +109,12 @@ void AmbrixMoreGamesModule::endLoad(std::shared_ptr<const pugi::xml_document> xm
     _loadTimeout.cancel();
     if (xml && isGamesList(*xml)) {
         merge(*xml);
-        _bFirst = false;
         finishLoad();
         return;
     }
     if (!url.empty()) AmbrixTraceModule::instance().log(AmbrixTraceModule::SYSTEM, LOAD_ERROR + url);
     // A failed load keeps the stored list and its seen flags as they are; only a device
-    // that has none yet takes the built-in copy. The first-run mark waits for a served
-    // list, so the games of the first one that arrives count as seen.
+    // that has none yet takes the built-in copy.
     if (!storedGames()) {
         pugi::xml_document builtIn;
         platform::loadEmbeddedXml(BUILT_IN_LIST, builtIn);  // an unreadable copy merges as an empty list
@@ -146,6 +153,7 @@ void AmbrixMoreGamesModule::merge(const pugi::xml_document& xml) {
         entry = listed.count(entry.key()) != 0 ? std::next(entry) : games.erase(entry);
     }
     AmbrixGameFrameworkAddons::instance().setLocalStore(STORE_KEY, std::move(games));
+    _bFirst = false;
 }
 
 void AmbrixMoreGamesModule::finishLoad() {

@@ -210,7 +210,7 @@ TEST(HulvenorExecutable, AHeadlessRunWithoutGivenAddressesContactsNoHost) {
     EXPECT_EQ(trap.requests(), 0u) << quiet.output;
 
     ProcessResult given = runHulvenor("--headless --frames 120", data.path().string(),
-                                      environment + " HULVENOR_MORE_GAMES_URL=http://more-games.invalid/games.xml");
+                                      environment + " HULVENOR_MORE_GAMES_URL=https://more-games.invalid/games.xml");
     ASSERT_EQ(given.exitCode, 0) << given.output;
     EXPECT_EQ(trap.requests(), 1u) << given.output;
 }

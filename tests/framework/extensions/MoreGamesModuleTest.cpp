@@ -159,8 +159,8 @@ TEST_F(ExtensionsMoreGames, ReloadWaitsForTheLoadInFlightAndForMoreThanASecondAf
 }
 
 // A first run whose load fails has nothing stored: the built-in copy (this game alone on
-// Android) stands in, and the first list served later still counts as seen throughout.
-TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopyAndStaysAFirstRun) {
+// Android) stands in as the first list, so the games of the next served list are new.
+TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopy) {
     serve(std::nullopt);
     test::TraceCapture trace;
     start();
@@ -170,10 +170,11 @@ TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopyAndStaysA
 
     serve({android("a"), android("b")});
     reload();
-    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"b*", "a*"}));
 }
 
-// Only an https address is fetched; anything else fails without a request.
+// Only an https address (or plain http to this machine) is fetched; anything else fails
+// without a request.
 TEST_F(ExtensionsMoreGames, OnlyHttpsListsAreFetched) {
     test::ScopedEnvironment address("HULVENOR_MORE_GAMES_URL", "http://plain.example/games.xml");
     http->answer("http://plain.example/", listXml({android("a")}));
