@@ -53,7 +53,10 @@ TEST(ExtensionsMissing, EachModuleLogsItsLineAndStaysUnsupported) {
          [] { AmbrixSocialModule::instance().ini(); },
          {"system AmbrixSocialModule::Error INI AmbrixSocialModule System. Exctension should be in PACKAGE " +
           error("extension.share")},
-         [] { EXPECT_FALSE(AmbrixSocialModule::instance().isSupported()); }},
+         [] {
+             EXPECT_FALSE(AmbrixSocialModule::instance().isSupported());
+             EXPECT_FALSE(AmbrixSocialModule::instance().sendWieboMessage("hello"));
+         }},
         {"GoogleGameService",
          [] { AmbrixGoogleGameServiceModule::instance().init(); },
          {"AmbrixGoogleGameServiceModule init Error " + error("extension.googlegameservices")},

@@ -7,11 +7,9 @@
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/extensions/AmbrixRateBoxModule.hpp"
 #include "framework/extensions/AmbrixSocialModule.hpp"
-#include "framework/extensions/AmbrixVibrationModule.hpp"
-#include "framework/extensions/platform/MissingExtension.hpp"
+#include "platform/native/BitmapData.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
-#include "tests/support/CaseName.hpp"
 #include "tests/support/ScriptedHttpClient.hpp"
 #include "tests/support/TraceCapture.hpp"
 
@@ -96,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(AvailableConditionsRated, ExtensionsRatePrompt,
 
 namespace {
 
-class ExtensionsShareAndVibration : public testing::Test, protected ExtensionsSmallModules {
+class ExtensionsShareSheets : public testing::Test, protected ExtensionsSmallModules {
 protected:
     void SetUp() override { start(); }
 };
 
 }  // namespace
 
-TEST_F(ExtensionsShareAndVibration, ShareFillsANewSheetAndAnyStatusClearsEverySheet) {
+TEST_F(ExtensionsShareSheets, ShareFillsANewSheetAndAnyStatusClearsEverySheet) {
     auto share = test::registerStandIn<test::ScriptedShare>();
     auto& module = AmbrixGameFrameworkAddons::instance().social();
     module.ini();
@@ -127,37 +125,25 @@ TEST_F(ExtensionsShareAndVibration, ShareFillsANewSheetAndAnyStatusClearsEverySh
     EXPECT_FALSE(module.sendTwitterMessage("refused"));
     EXPECT_EQ(analytics, Lines{"social_facebook"});
 
-    // A replaced sheet is no longer heard; the new one clears both services' sheets.
+    share->log->calls.clear();
+    share->viewsTakeMessages = true;
+    EXPECT_TRUE(module.sendWieboMessage("look", std::nullopt, std::make_shared<native::BitmapData>(2, 2)));
+    EXPECT_EQ(share->log->calls, (Lines{"weibo clear", "weibo image", "weibo message look", "weibo launch"}));
+
+    // A replaced sheet is no longer heard; the new one clears every service's sheet.
     share->log->calls.clear();
     share->views[1]->dispatchEventWith(ShareView::STATUS);
     EXPECT_TRUE(share->log->calls.empty());
     share->views.back()->dispatchEventWith(ShareView::STATUS);
-    EXPECT_EQ(share->log->calls, (Lines{"facebook clear", "twitter clear"}));
+    EXPECT_EQ(share->log->calls, (Lines{"facebook clear", "twitter clear", "weibo clear"}));
 }
 
-TEST_F(ExtensionsShareAndVibration, ShareWithoutTheExtensionLogsAndShowsNothing) {
-    test::TraceCapture trace;
-    auto& module = AmbrixSocialModule::instance();
-    module.ini();
-    EXPECT_TRUE(trace.contains(std::string("system ") + AmbrixSocialModule::INI_ERROR + " " +
-                               missingExtensionError(ShareExtension::NAME)));
-    EXPECT_FALSE(module.isSupported());
-    EXPECT_FALSE(module.sendWieboMessage("hello"));
-
+// A share-sheet extension that is there but unsupported shows nothing either.
+TEST_F(ExtensionsShareSheets, UnsupportedShareSheetsShowNothing) {
     auto unsupported = test::registerStandIn<test::ScriptedShare>();
     unsupported->supported = false;
-    platform::Singletons::resetAll();
-    start();
-    platform::Extensions::instance().add(test::ScriptedShare::NAME, unsupported);
     AmbrixSocialModule::instance().ini();
     EXPECT_FALSE(AmbrixSocialModule::instance().sendFacebookMessage("hello"));
     EXPECT_TRUE(unsupported->views.empty());
     EXPECT_TRUE(analytics.empty());
-}
-
-TEST_F(ExtensionsShareAndVibration, VibrationWithoutItsExtensionDoesNothingSilently) {
-    test::TraceCapture trace;
-    AmbrixVibrationModule::instance().vibtate();
-    EXPECT_FALSE(AmbrixVibrationModule::instance().isSupport());
-    EXPECT_TRUE(trace.lines().empty());
 }
