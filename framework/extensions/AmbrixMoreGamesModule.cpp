@@ -123,8 +123,14 @@ void AmbrixMoreGamesModule::endLoad(std::shared_ptr<const pugi::xml_document> xm
     finishLoad();
 }
 
+// A `games` root whose every game has an id; anything else is not trusted at all.
 bool AmbrixMoreGamesModule::isGamesList(const pugi::xml_document& xml) {
-    return std::string_view(xml.document_element().name()) == "games";
+    const pugi::xml_node root = xml.document_element();
+    if (std::string_view(root.name()) != "games") return false;
+    for (pugi::xml_node game : root.children("game")) {
+        if (*game.child("id").text().get() == '\0') return false;
+    }
+    return true;
 }
 
 void AmbrixMoreGamesModule::merge(const pugi::xml_document& xml) {

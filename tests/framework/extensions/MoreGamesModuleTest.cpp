@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"GameDropped", listXml({android(OWN, "1.0.5"), android("c")}), {"c*", OWN}, false, false},
         MergeCase{"FailedLoad", std::nullopt, {"c*", "b", "a", OWN}, false, true},
         MergeCase{"UnparsableList", "<games><game>", {"c*", "b", "a", OWN}, false, true},
+        MergeCase{"GameWithoutAnId", "<games><game><android><version>1</version></android></game></games>",
+                  {"c*", "b", "a", OWN}, false, true},
         MergeCase{"NotAGamesList", "<html><game><id>x</id><android/></game></html>", {"c*", "b", "a", OWN}, false, true},
         MergeCase{"NewerVersionOfThisGame", listXml({android(OWN, "1.0.6"), android("a"), android("b"), android("c")}),
                   {"c*", "b", "a", OWN}, true, false}),
