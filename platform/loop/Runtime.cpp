@@ -109,6 +109,16 @@ void Runtime::upload(const GpuImage& image) {
     if (_screen) _screen->canvas().upload(image);
 }
 
+void Runtime::runFrame() {
+    _nativeStage->broadcastEnterFrame();
+    advanceAnimations(_renderer != nullptr && _renderer->running());
+    if (!_screen) return;
+    bool gpuWantsIt = _renderer != nullptr && _renderer->needsDrawing();
+    bool nativeWantsIt = _nativeStage->requiresRedraw();
+    bool skipping = _renderer != nullptr && _renderer->skipUnchangedFrames;
+    if (_screenChanged || nativeWantsIt || gpuWantsIt || (!skipping && _renderer == nullptr)) drawFrame();
+}
+
 void Runtime::runPass() {
     ++_passes;
     _inPass = true;
@@ -116,14 +126,9 @@ void Runtime::runPass() {
     if (_screen) _screen->poll(*_screenEvents);
     _tasks.drain();
     _timers.runDue(_clock->steadyMs());
-    _nativeStage->broadcastEnterFrame();
-    advanceAnimations(_renderer != nullptr && _renderer->running());
-    if (_screen) {
-        bool gpuWantsIt = _renderer != nullptr && _renderer->needsDrawing();
-        bool nativeWantsIt = _nativeStage->requiresRedraw();
-        bool skipping = _renderer != nullptr && _renderer->skipUnchangedFrames;
-        if (_screenChanged || nativeWantsIt || gpuWantsIt || (!skipping && _renderer == nullptr)) drawFrame();
-    }
+    // At frame rate 0 (the game in the background) window events, answers and timers are
+    // still served; only the frames stop.
+    if (_nativeStage->frameRate() > 0) runFrame();
     _inPass = false;
     while (!_releases.empty()) {
         auto doomed = std::move(_releases);

@@ -124,6 +124,8 @@ public:
 
 private:
     class ScreenEvents;
+    // The enter-frame notice, the animations and the picture of one pass.
+    void runFrame();
     void advanceAnimations(bool gpuFrame);
 
     std::unique_ptr<Clock> _clock;

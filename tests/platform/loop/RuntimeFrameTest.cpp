@@ -7,6 +7,8 @@
 #include "platform/loop/Runtime.hpp"
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/BitmapData.hpp"
+#include "platform/native/NativeDisplayObject.hpp"
+#include "platform/native/NativeStage.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
 namespace {
@@ -98,4 +100,34 @@ TEST_F(RuntimeFrameTest, UnchangedFramesAreSkippedWhenAsked) {
     renderer->skipUnchangedFrames = false;
     runtime.runPass();
     EXPECT_EQ(runtime.framesDrawn(), drawn + 2);
+}
+
+// At frame rate 0 (the game in the background) a pass still serves posted answers and due
+// timers, but sends no enter-frame notice and draws nothing; the frames resume with the
+// rate.
+TEST_F(RuntimeFrameTest, AtFrameRateZeroAPassServesAnswersAndTimersButRunsNoFrame) {
+    auto& runtime = platform::Runtime::instance();
+    auto listener = std::make_shared<native::NativeDisplayObject>();
+    runtime.nativeStage().addChild(listener);
+    int frames = 0;
+    auto subscription = listener->addEventListener(native::NativeDisplayObject::ENTER_FRAME,
+                                                   [&frames](const platform::Event&) { ++frames; });
+    runtime.runPass();
+    ASSERT_EQ(frames, 1);
+    const std::uint64_t drawn = runtime.framesDrawn();
+
+    runtime.nativeStage().setFrameRate(0);
+    bool answered = false, timerRan = false;
+    runtime.tasks().post([&answered] { answered = true; });
+    auto timer = runtime.timers().once(0, [&timerRan] { timerRan = true; });
+    runtime.runPass();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(runtime.framesDrawn(), drawn);
+
+    runtime.nativeStage().setFrameRate(60);
+    runtime.runPass();
+    EXPECT_EQ(frames, 2);
+    EXPECT_GT(runtime.framesDrawn(), drawn);
 }
