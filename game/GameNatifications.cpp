@@ -14,6 +14,7 @@
 #include "game/GameEngine.hpp"
 #include "game/GameLifes.hpp"
 #include "game/GameStore.hpp"
+#include "platform/display/Screen.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -24,6 +25,11 @@ using ambrix::AmbrixGameFrameworkAddons;
 namespace HubEvents = ambrix::AmbrixGameFrameworkAddonsEvents;
 
 namespace {
+
+// The system idle mode; a runtime without a display to keep awake ignores it.
+void keepAwake(bool awake) {
+    if (auto* screen = platform::Runtime::instance().screen()) screen->keepAwake(awake);
+}
 
 std::string appId() { return GameEngine::instance().getGameStructure().facebookAppID(); }
 
@@ -48,6 +54,7 @@ void GameNatifications::onCreated() {
         hub.addEventListener(HubEvents::PYREL_DIACTIVATE, [this](const platform::Event&) { handlerDeactive(); }));
     _subscriptions.push_back(
         hub.addEventListener(HubEvents::PYREL_ACTIVE, [this](const platform::Event&) { handlerActive(); }));
+    keepAwake(true);
 }
 
 bool GameNatifications::save() {
@@ -75,6 +82,7 @@ void GameNatifications::activate(bool value) {
     auto stage = AmbrixGameFramework::instance().stage();
     if (!stage) stage = platform::Runtime::instance().nativeStageHandle();
     stage->setFrameRate(value ? currentFrameRate : 0);
+    keepAwake(value);
 }
 
 void GameNatifications::handlerDeactive() {

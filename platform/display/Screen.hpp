@@ -26,6 +26,9 @@ public:
     virtual Canvas& canvas() = 0;
     // Hands the pending window events to `listener`.
     virtual void poll(ScreenListener& listener) = 0;
+    // The system's idle mode: true keeps the display awake (no screen saver, no blanking),
+    // false lets it sleep again. An emulated screen has no display to keep awake.
+    virtual void keepAwake(bool) {}
 };
 
 }  // namespace platform

@@ -145,4 +145,12 @@ void WindowScreen::closed(ScreenListener& listener) {
     listener.screenClosed();
 }
 
+void WindowScreen::keepAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
 }  // namespace platform

@@ -36,6 +36,7 @@ public:
     int height() const override { return _canvas->pixelHeight(); }
     Canvas& canvas() override { return *_canvas; }
     void poll(ScreenListener& listener) override;
+    void keepAwake(bool awake) override;
 
 private:
     WindowScreen(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas);
