@@ -286,22 +286,13 @@ TEST_F(LoggedOutSettings, ATapLogsInThroughTheSocialButtonWithItsBonus) {
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using test::Rgb;
 
 // The settings popup headless at the design size, once it has grown in.
 class SettingsPicture : public Settings {
 protected:
     SettingsPicture() : Settings(768, 1364) {}
 
-    static platform::Bitmap frame() {
-        auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
-        EXPECT_TRUE(pixels && pixels->width == 768);
-        return pixels.value_or(platform::Bitmap{});
-    }
-    static Rgb at(const platform::Bitmap& bitmap, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
-        return {bitmap.rgba[i], bitmap.rgba[i + 1], bitmap.rgba[i + 2]};
-    }
     static bool green(const Rgb& rgb) { return rgb[1] > rgb[0] + 40 && rgb[1] > rgb[2] + 40; }
     static void keep(const platform::Bitmap& shot, const std::string& name) {
         if (const char* folder = std::getenv("HULVENOR_TEST_SHOTS")) platform::savePng(shot, std::string(folder) + "/" + name + ".png");

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using test::Rgb;
 
 // A point of the design-size frame and the colour the popup shows there.
 struct Probe {
@@ -62,15 +62,6 @@ protected:
         test::pumpFrames(2);
     }
 
-    static platform::Bitmap frame() {
-        auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
-        EXPECT_TRUE(pixels && pixels->width == 768);
-        return pixels.value_or(platform::Bitmap{});
-    }
-    static Rgb at(const platform::Bitmap& bitmap, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
-        return {bitmap.rgba[i], bitmap.rgba[i + 1], bitmap.rgba[i + 2]};
-    }
     static bool near(const Rgb& seen, const Rgb& expected) {
         for (std::size_t c = 0; c < 3; ++c) {
             if (std::abs(seen[c] - expected[c]) > kTolerance) return false;

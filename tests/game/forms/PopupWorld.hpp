@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "framework/forms/AmbrixGameFrameworkAbstractForm.hpp"
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "game/GameData.hpp"
+#include "platform/display/Screen.hpp"
+#include "platform/images/Bitmap.hpp"
+#include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
@@ -41,6 +45,9 @@ public:
 // The whole game started headless with the real popups and a stand-in crystal shop, past
 // the main menu's gate, with every close on the bus noted by form name and value. The
 // screen is small unless a test looks at the picture: a spin runs hundreds of frames.
+// A pixel's red, green and blue.
+using Rgb = std::array<int, 3>;
+
 class PopupWorld : public testing::Test {
 protected:
     explicit PopupWorld(int width = 192, int height = 341) : _width(width), _height(height) {}
@@ -76,6 +83,16 @@ protected:
         auto found = form.getFormButtonByName(button);
         ASSERT_TRUE(found) << button;
         found->dispatchEventWith(pyrel::Button::TRIGGERED);
+    }
+    // The picture on the screen now (at the design width the picture tests open with).
+    static platform::Bitmap frame() {
+        auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
+        EXPECT_TRUE(pixels && pixels->width == 768);
+        return pixels.value_or(platform::Bitmap{});
+    }
+    static Rgb at(const platform::Bitmap& bitmap, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
+        return {bitmap.rgba[i], bitmap.rgba[i + 1], bitmap.rgba[i + 2]};
     }
     static std::shared_ptr<StandInShop> shop() { return std::dynamic_pointer_cast<StandInShop>(openForm("buy_crystals")); }
     // How the named popup ended, once a closing animation has run.
