@@ -84,7 +84,10 @@ void SettingsFacebookButton::saveRecord() const {
     GameConnector::instance().save(GameEngine::instance().getGameStructure().facebookAppID(), social.token(),
                                    GameConnector::playerOf(social.me()),
                                    GameStore::instance().getStoredData(),
-                                   [](const nlohmann::json&) { GameStore::instance().changed(false); });
+                                   [](const nlohmann::json&) {
+                                       // The answer may come after the game has shut down.
+                                       if (GameStore::exists()) GameStore::instance().changed(false);
+                                   });
 }
 
 std::function<void(bool)> SettingsFacebookButton::refreshWhenDone() {
