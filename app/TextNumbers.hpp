@@ -2,6 +2,9 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/core/FloatChars.hpp"
 
 namespace app {
 
@@ -10,8 +13,15 @@ namespace app {
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
     if (text.empty()) return false;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return failure == std::errc() && end == text.data() + text.size();
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<Number>) {
+        double number = 0;
+        result = platform::floatFromChars(text.data(), text.data() + text.size(), number);
+        if (result.ec == std::errc()) value = static_cast<Number>(number);
+    } else {
+        result = std::from_chars(text.data(), text.data() + text.size(), value);
+    }
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 // "X,Y" as two finite numbers: a point in design coordinates.

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/FloatChars.hpp"
+
 namespace ambrix {
 
 // The text form of a value as the log writes it: numbers in their shortest exact form
@@ -20,7 +22,7 @@ inline std::string logText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = platform::floatToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 

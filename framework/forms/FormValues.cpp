@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
+#include "platform/core/FloatChars.hpp"
 #include "platform/core/Text.hpp"
 
 namespace ambrix::FormValues {
@@ -16,7 +18,13 @@ using platform::trimmed;
 template <typename T, typename... Format>
 std::optional<T> whole(std::string_view text, Format... format) {
     T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        result = platform::floatFromChars(text.data(), text.data() + text.size(), value);
+    } else {
+        result = std::from_chars(text.data(), text.data() + text.size(), value, format...);
+    }
+    auto [end, error] = result;
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -46,7 +54,7 @@ std::optional<double> number(std::string_view text) {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '-') return std::nullopt;
     }
-    auto value = whole<double>(text, std::chars_format::general);
+    auto value = whole<double>(text);
     // "inf" and "nan" are words, not numbers.
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/FloatChars.hpp"
 #include "platform/core/Text.hpp"
 
 namespace game {
@@ -42,7 +43,7 @@ double ConfigElement::toNumber(std::string_view text) {
     if (digits.empty()) return 0;
     if (digits.front() == '+' && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
     double value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    auto [end, error] = platform::floatFromChars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
         return std::numeric_limits<double>::quiet_NaN();
     return value;
