@@ -1,14 +1,12 @@
+#if defined(__linux__)
 #include <malloc.h>
+#endif
 
-#include <SDL.h>
-
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -31,6 +29,8 @@
 #include "platform/display/WindowScreen.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
 #include "platform/files/FileSource.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/MainLoop.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "platform/time/SteppedClock.hpp"
@@ -42,23 +42,6 @@ constexpr int DESIGN_HEIGHT = 1364;
 
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
-
-// At rate 0 no frame is due, but HTTP answers, timers and the window's events still are:
-// a pass then comes at the window's next event or after a quarter of a second at most,
-// so the loop neither spins nor lets an answer wait long.
-constexpr int IDLE_PASS_MS = 250;
-void waitWhileIdle() { SDL_WaitEventTimeout(nullptr, IDLE_PASS_MS); }
-
-// One pass of the loop lasts a frame at the native frame rate, or IDLE_PASS_MS at rate 0.
-double passSeconds(double frameRate) { return frameRate > 0 ? 1.0 / frameRate : IDLE_PASS_MS / 1000.0; }
-
-void waitForNextPass(std::chrono::steady_clock::time_point& next, double period) {
-    using namespace std::chrono;
-    next += duration_cast<steady_clock::duration>(duration<double>(period));
-    auto now = steady_clock::now();
-    if (next < now) next = now;
-    std::this_thread::sleep_until(next);
-}
 
 std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
     if (options.headless) return std::make_unique<platform::HeadlessScreen>(options.screenWidth, options.screenHeight);
@@ -92,13 +75,55 @@ std::optional<std::vector<app::ScriptCommand>> loadScript(const std::string& pat
     return std::get<std::vector<app::ScriptCommand>>(std::move(parsed));
 }
 
+// What a run holds from its start to its end: the loop's passes use it after main() has
+// returned in a browser.
+struct Session {
+    app::Options options;
+    platform::SteppedClock* headlessClock = nullptr;
+    std::unique_ptr<app::RoundDriver> round;
+    app::ScriptedTouches touches;
+    std::unique_ptr<app::ScriptRunner> runner;
+    std::optional<std::uint64_t> lastPass;
+    int status = 0;
+
+    // One pass of the loop; false once the run is over.
+    bool pass() {
+        auto& runtime = platform::Runtime::instance();
+        if (stopRequested != 0 || runtime.quitRequested() || (lastPass && runtime.passes() >= *lastPass)) return false;
+        const std::uint64_t number = runtime.passes() + 1;
+        if (runner) runner->beforePass(number);
+        if (runner && runner->failed()) return false;
+        touches.inject(number);
+        runtime.runPass();
+        if (runner) runner->afterPass(number);
+        if (runner && runner->failed()) return false;
+        if (headlessClock != nullptr) headlessClock->advance(platform::passSeconds(runtime.nativeStage().frameRate()) * 1000);
+        return true;
+    }
+
+    void finish(const char* program) {
+        auto& runtime = platform::Runtime::instance();
+        if (runner) runner->ended(runtime.passes());
+        status = runner && runner->failed() ? 1 : 0;
+        if (!options.screenshot.empty() && !app::saveScreenshot(options.screenshot, !options.headless)) {
+            std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", program, options.screenshot.c_str());
+            status = 1;
+        }
+        round.reset();
+        runner.reset();
+        platform::Singletons::resetAll();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__linux__)
     // Pixel pages and sound buffers are megabytes each and freed once uploaded or
     // compacted: a fixed threshold keeps them in their own mappings, given back to the
     // system on free, where malloc's sliding one would keep them resident in its heaps.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     std::string error;
     auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -122,7 +147,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, requestStop);
 
     auto& runtime = platform::Runtime::instance();
-    platform::SteppedClock* headlessClock = prepareRun(*options);
+    auto session = std::make_shared<Session>();
+    session->options = *options;
+    session->headlessClock = prepareRun(*options);
     auto screen = openScreen(*options);
     if (!screen) {
         std::fprintf(stderr, "%s: nothing can draw here: no window and no renderer could be made\n", argv[0]);
@@ -139,52 +166,24 @@ int main(int argc, char** argv) {
         mixer.openDevice();
     }
 
+    platform::registerHostExtensions();
     game::Hulvenor::registerClass();
     game::GameSymbols::registerAll();
     game::GameFonts::registerAll(platform::DiskFileSource::defaultRoot());
     game::HubSymbols::registerAll(platform::DiskFileSource::defaultRoot());
     runtime.nativeStage().addChild(std::make_shared<ambrix::Preloader>());
-    // The whole program is on disk: the runtime's notice that the application's file has
-    // finished loading comes on the first pass.
+    // The whole program is loaded before it runs: the runtime's notice that the
+    // application's file has finished loading comes on the first pass.
     runtime.tasks().post([&runtime] { runtime.nativeStage().finishLoading(); });
 
-    std::unique_ptr<app::RoundDriver> round;
-    if (!options->roundPack.empty()) round = std::make_unique<app::RoundDriver>(options->roundPack, options->roundMode);
+    if (!options->roundPack.empty()) session->round = std::make_unique<app::RoundDriver>(options->roundPack, options->roundMode);
+    for (const auto& tap : options->taps) session->touches.add(tap);
+    if (script) session->runner = std::make_unique<app::ScriptRunner>(options->script, std::move(*script), session->touches);
+    session->lastPass = session->runner ? std::optional(session->runner->lastPass()) : options->frames;
 
-    app::ScriptedTouches touches;
-    for (const auto& tap : options->taps) touches.add(tap);
-    std::unique_ptr<app::ScriptRunner> runner;
-    if (script) runner = std::make_unique<app::ScriptRunner>(options->script, std::move(*script), touches);
-    const std::optional<std::uint64_t> lastPass = runner ? std::optional(runner->lastPass()) : options->frames;
-
-    auto next = std::chrono::steady_clock::now();
-    while (stopRequested == 0 && !runtime.quitRequested() && (!lastPass || runtime.passes() < *lastPass)) {
-        const std::uint64_t pass = runtime.passes() + 1;
-        if (runner) runner->beforePass(pass);
-        if (runner && runner->failed()) break;
-        touches.inject(pass);
-        runtime.runPass();
-        if (runner) runner->afterPass(pass);
-        if (runner && runner->failed()) break;
-        const double frameRate = runtime.nativeStage().frameRate();
-        if (headlessClock != nullptr) {
-            headlessClock->advance(passSeconds(frameRate) * 1000);
-        } else if (frameRate > 0) {
-            waitForNextPass(next, passSeconds(frameRate));
-        } else {
-            waitWhileIdle();
-            next = std::chrono::steady_clock::now();
-        }
-    }
-
-    if (runner) runner->ended(runtime.passes());
-    int status = runner && runner->failed() ? 1 : 0;
-    if (!options->screenshot.empty() && !app::saveScreenshot(options->screenshot, !options->headless)) {
-        std::fprintf(stderr, "%s: cannot write the screenshot to %s\n", argv[0], options->screenshot.c_str());
-        status = 1;
-    }
-    round.reset();
-    runner.reset();
-    platform::Singletons::resetAll();
-    return status;
+    const auto pacing = options->headless ? platform::LoopPacing::Unpaced : platform::LoopPacing::FrameRate;
+    const std::string program = argv[0];
+    platform::runMainLoop(pacing, [session] { return session->pass(); },
+                          [session, program] { session->finish(program.c_str()); });
+    return session->status;
 }

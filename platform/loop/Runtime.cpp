@@ -6,8 +6,7 @@
 #include "platform/native/LifecycleNotices.hpp"
 
 #include "platform/analytics/FileAnalyticsSink.hpp"
-#include "platform/net/CurlHttpClient.hpp"
-#include "platform/net/SpawnUrlOpener.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/pyrel/Renderer.hpp"
 #include "platform/tween/Tweener.hpp"
 
@@ -40,7 +39,7 @@ private:
 Runtime::Runtime(Token)
     : _clock(std::make_unique<SystemClock>()),
       _random(std::make_unique<EngineRandom>()),
-      _identity(Identity::desktop()),
+      _identity(hostIdentity()),
       _files(std::make_unique<DiskFileSource>(DiskFileSource::defaultRoot())),
       _nativeStage(std::make_shared<native::NativeStage>()),
       _screenEvents(std::make_unique<ScreenEvents>(*this)) {
@@ -52,7 +51,7 @@ Runtime::~Runtime() = default;
 // The outside-facing services are made on first use, so tests that inject their own
 // never start a real transfer engine or browser.
 HttpClient& Runtime::http() {
-    if (!_http) _http = std::make_unique<CurlHttpClient>(*this);
+    if (!_http) _http = makeHostHttpClient(*this);
     return *_http;
 }
 
@@ -62,7 +61,7 @@ WorkerPool& Runtime::workers() {
 }
 
 UrlOpener& Runtime::urlOpener() {
-    if (!_urlOpener) _urlOpener = std::make_unique<SpawnUrlOpener>();
+    if (!_urlOpener) _urlOpener = makeHostUrlOpener();
     return *_urlOpener;
 }
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/host/Host.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/store/CorruptCopies.hpp"
 #include "platform/store/StoreText.hpp"
@@ -16,14 +16,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-// The rename is only durable once the folder's entry is on disk too.
-void syncFolder(const fs::path& folder) {
-    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 bool isOfKind(const nlohmann::json& value, LocalStore::Kind kind) {
     switch (kind) {
         case LocalStore::Kind::Boolean: return value.is_boolean();
@@ -149,7 +141,7 @@ bool LocalStore::flush() {
         written = (fsync(fileno(file)) == 0) && written;
         written = (std::fclose(file) == 0) && written;
         written = written && replaceStoreFile(temporary);
-        if (written) syncFolder(_path.parent_path());
+        if (written) persistFolder(_path.parent_path());
         if (!written) fs::remove(temporary, error);
     }
     if (!written && !_writeFailureLogged) {

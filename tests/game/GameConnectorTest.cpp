@@ -13,7 +13,7 @@
 #include "framework/extensions/ServiceAddresses.hpp"
 #include "game/GameConnector.hpp"
 #include "platform/loop/Runtime.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/desktop/CurlHttpClient.hpp"
 #include "tests/support/DevicePlatform.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/PumpLoop.hpp"

@@ -21,7 +21,7 @@
 #include "game/GameStore.hpp"
 #include "game/GameWords.hpp"
 #include "platform/loop/Runtime.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/desktop/CurlHttpClient.hpp"
 #include "tests/game/PlayWorld.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/LoopbackServer.hpp"

@@ -11,7 +11,7 @@
 #include "framework/extensions/AmbrixInterstitialModule.hpp"
 #include "framework/extensions/AmbrixUnity3dAdsModule.hpp"
 #include "framework/extensions/ServiceAddresses.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/desktop/CurlHttpClient.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
 #include "tests/support/AdvertsOn.hpp"

@@ -1,4 +1,4 @@
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/desktop/CurlHttpClient.hpp"
 
 #include <curl/curl.h>
 

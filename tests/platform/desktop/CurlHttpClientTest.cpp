@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/loop/Runtime.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/desktop/CurlHttpClient.hpp"
 #include "tests/support/LoopbackServer.hpp"
 #include "tests/support/PumpLoop.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/net/SpawnUrlOpener.hpp"
+#include "platform/desktop/SpawnUrlOpener.hpp"
 
 #include <algorithm>
 #include <spawn.h>

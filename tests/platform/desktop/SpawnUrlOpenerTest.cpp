@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/net/SpawnUrlOpener.hpp"
+#include "platform/desktop/SpawnUrlOpener.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace fs = std::filesystem;

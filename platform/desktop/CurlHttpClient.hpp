@@ -3,16 +3,11 @@
 #include <memory>
 
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpLimits.hpp"
 
 namespace platform {
 
 class Runtime;
-
-struct HttpLimits {
-    long connectTimeoutMs = 10000;
-    long totalTimeoutMs = 30000;
-    std::size_t maxBodyBytes = 64u << 20;
-};
 
 // HTTP(S) through libcurl's multi interface, polled once per pass of the loop. Only http
 // and https are fetched, certificates are checked, connect and total time-outs apply (a
