@@ -67,13 +67,7 @@ void CurlHttpClient::deliver(ResponseCallback done, HttpResponse response) {
 }
 
 void CurlHttpClient::get(const std::string& url, Callback done) {
-    ResponseCallback toBody;
-    if (done) {
-        toBody = [done = std::move(done)](HttpResponse response) {
-            done(response.succeeded() ? std::optional<std::string>(std::move(response.body)) : std::nullopt);
-        };
-    }
-    send(HttpRequest{HttpMethod::Get, url, {}, {}, {}}, std::move(toBody));
+    send(HttpRequest{HttpMethod::Get, url, {}, {}, {}}, bodyOf(std::move(done)));
 }
 
 void CurlHttpClient::send(HttpRequest request, ResponseCallback done) {

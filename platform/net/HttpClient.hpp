@@ -39,6 +39,10 @@ public:
     // Any request, answered with its status. Clients that only fetch pages (stand-ins
     // of tests) answer it with no answer.
     virtual void send(HttpRequest request, ResponseCallback done);
+
+protected:
+    // A page fetch as a request: the body of a 2xx answer, nothing for any other.
+    static ResponseCallback bodyOf(Callback done);
 };
 
 }  // namespace platform
