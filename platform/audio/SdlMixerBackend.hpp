@@ -18,8 +18,15 @@ class Mixer;
 // Once the backend is destroyed the device is closed and the callback never runs again.
 class SdlMixerBackend final : public MixerBackend {
 public:
+#if defined(__EMSCRIPTEN__)
+    // A browser calls back on the page's own thread, between its frames, and takes blocks
+    // of 256 frames or more: a block must outlast a frame there.
+    static constexpr int WANTED_BLOCK_FRAMES = 1024;
+    static constexpr int MAX_BLOCK_FRAMES = 1024;
+#else
     static constexpr int WANTED_BLOCK_FRAMES = 128;
     static constexpr int MAX_BLOCK_FRAMES = 256;
+#endif
 
     // The open device, or null with SDL's reason in `error`.
     static std::unique_ptr<SdlMixerBackend> open(Mixer& mixer, std::string& error);

@@ -1,13 +1,19 @@
 #include "platform/loop/WorkerPool.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 namespace platform {
 
 WorkerPool::WorkerPool(std::size_t threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     _threads.reserve(threads);
-    for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { work(); });
+    try {
+        for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // A host without threads (a browser page) does the work where it is asked for,
+        // with what threads there are; the futures hold the same values.
+    }
 }
 
 WorkerPool::~WorkerPool() {
@@ -20,6 +26,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::enqueue(std::function<void()> job) {
+    if (_threads.empty()) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));

@@ -20,6 +20,7 @@ namespace platform {
 //
 // Invariant: the destructor finishes every job already submitted before the threads
 // end, so no job outlives the pool and no future is left without a value.
+// Where no thread can be started, each job runs inside submit().
 class WorkerPool {
 public:
     // `threads` 0 picks one thread per core (at least one).

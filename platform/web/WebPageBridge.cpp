@@ -9,12 +9,12 @@
 
 // Calls the page's function with the JSON list of arguments; hands back the JSON text
 // {"value": ...} or {"error": "..."}.
-EM_JS(char*, hulvenor_page_ask, (const char* function, const char* arguments), {
-    const name = UTF8ToString(function);
+EM_JS(char*, hulvenor_page_ask, (const char* functionName, const char* argumentList), {
+    const name = UTF8ToString(functionName);
     let answer;
     try {
         const target = globalThis[name];
-        const value = typeof target === "function" ? target.apply(globalThis, JSON.parse(UTF8ToString(arguments))) : null;
+        const value = typeof target === "function" ? target.apply(globalThis, JSON.parse(UTF8ToString(argumentList))) : null;
         answer = JSON.stringify({value: value === undefined ? null : value});
     } catch (error) {
         answer = JSON.stringify({error: String(error && error.message || error)});
@@ -23,8 +23,8 @@ EM_JS(char*, hulvenor_page_ask, (const char* function, const char* arguments), {
 });
 
 // Offers the page a global function `name` that hands its arguments to the game.
-EM_JS(int, hulvenor_page_offer, (const char* function, int id), {
-    const name = UTF8ToString(function);
+EM_JS(int, hulvenor_page_offer, (const char* functionName, int id), {
+    const name = UTF8ToString(functionName);
     const host = globalThis.hulvenorHost;
     if (!host || !host.acceptsCalls) return 0;
     globalThis[name] = function() {
