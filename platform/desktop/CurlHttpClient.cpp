@@ -36,7 +36,8 @@ void initialiseCurlOnce() {
 }
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(Runtime& runtime, HttpLimits limits) : _runtime(runtime), _limits(limits) {
+CurlHttpClient::CurlHttpClient(Runtime& runtime, HttpLimits limits)
+    : _runtime(runtime), _limits(limits), _answers(runtime.tasks()) {
     initialiseCurlOnce();
     _multi = curl_multi_init();
     std::weak_ptr<bool> alive = _alive;
@@ -47,23 +48,12 @@ CurlHttpClient::CurlHttpClient(Runtime& runtime, HttpLimits limits) : _runtime(r
 
 CurlHttpClient::~CurlHttpClient() {
     // Answers already queued but not yet delivered are dropped with the client.
-    _alive.reset();
     for (auto& [easy, transfer] : _transfers) {
         curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
         curl_easy_cleanup(transfer->easy);
     }
     _transfers.clear();
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
-}
-
-// Every outcome reaches the caller on a later turn of the queue, and only while this
-// client lives.
-void CurlHttpClient::deliver(ResponseCallback done, HttpResponse response) {
-    if (!done) return;
-    std::weak_ptr<bool> alive = _alive;
-    _runtime.tasks().post([alive, callback = std::move(done), response = std::move(response)]() mutable {
-        if (!alive.expired()) callback(std::move(response));
-    });
 }
 
 void CurlHttpClient::get(const std::string& url, Callback done) {
@@ -73,7 +63,7 @@ void CurlHttpClient::get(const std::string& url, Callback done) {
 void CurlHttpClient::send(HttpRequest request, ResponseCallback done) {
     CURL* easy = isWebAddress(request.url) && _multi != nullptr ? curl_easy_init() : nullptr;
     if (easy == nullptr) {
-        deliver(std::move(done), HttpResponse{});
+        _answers.deliver(std::move(done), HttpResponse{});
         return;
     }
     auto transfer = std::make_unique<Transfer>();
@@ -106,7 +96,7 @@ void CurlHttpClient::send(HttpRequest request, ResponseCallback done) {
     }
     if (curl_multi_add_handle(static_cast<CURLM*>(_multi), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        deliver(std::move(transfer->done), HttpResponse{});
+        _answers.deliver(std::move(transfer->done), HttpResponse{});
         return;
     }
     _transfers.emplace(easy, std::move(transfer));
@@ -135,7 +125,7 @@ void CurlHttpClient::finish(void* easy, bool transferred) {
     }
     curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
     curl_easy_cleanup(transfer->easy);
-    deliver(std::move(transfer->done), std::move(response));
+    _answers.deliver(std::move(transfer->done), std::move(response));
 }
 
 }  // namespace platform

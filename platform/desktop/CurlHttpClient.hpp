@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/net/AnswerDelivery.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/HttpLimits.hpp"
 
@@ -28,13 +29,13 @@ public:
 
 private:
     void finish(void* easy, bool transferred);
-    void deliver(ResponseCallback done, HttpResponse response);
 
     Runtime& _runtime;
     HttpLimits _limits;
     void* _multi = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> _transfers;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    AnswerDelivery _answers;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the poller
 };
 
 }  // namespace platform

@@ -37,23 +37,14 @@ void transferEnded(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-FetchHttpClient::FetchHttpClient(Runtime& runtime, HttpLimits limits) : _runtime(runtime), _limits(limits) {}
+FetchHttpClient::FetchHttpClient(Runtime& runtime, HttpLimits limits) : _limits(limits), _answers(runtime.tasks()) {}
 
 FetchHttpClient::~FetchHttpClient() {
-    _alive.reset();
     auto transfers = std::move(_transfers);
     for (auto& [key, transfer] : transfers) {
         transfer->client = nullptr;
         if (transfer->fetch != nullptr) emscripten_fetch_close(transfer->fetch);
     }
-}
-
-void FetchHttpClient::deliver(ResponseCallback done, HttpResponse response) {
-    if (!done) return;
-    std::weak_ptr<bool> alive = _alive;
-    _runtime.tasks().post([alive, callback = std::move(done), response = std::move(response)]() mutable {
-        if (!alive.expired()) callback(std::move(response));
-    });
 }
 
 void FetchHttpClient::get(const std::string& url, Callback done) {
@@ -62,7 +53,7 @@ void FetchHttpClient::get(const std::string& url, Callback done) {
 
 void FetchHttpClient::send(HttpRequest request, ResponseCallback done) {
     if (!isWebAddress(request.url)) {
-        deliver(std::move(done), HttpResponse{});
+        _answers.deliver(std::move(done), HttpResponse{});
         return;
     }
     auto transfer = std::make_unique<Transfer>();
@@ -107,7 +98,7 @@ void FetchHttpClient::finish(Transfer& transfer, long status, std::string body) 
     HttpResponse response;
     response.status = status;
     if (status != 0) response.body = std::move(body);
-    deliver(std::move(ended->done), std::move(response));
+    _answers.deliver(std::move(ended->done), std::move(response));
 }
 
 }  // namespace platform

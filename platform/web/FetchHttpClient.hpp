@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/net/AnswerDelivery.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/HttpLimits.hpp"
 
@@ -28,12 +29,10 @@ public:
     void finish(Transfer& transfer, long status, std::string body);
 
 private:
-    void deliver(ResponseCallback done, HttpResponse response);
 
-    Runtime& _runtime;
     HttpLimits _limits;
     std::map<Transfer*, std::unique_ptr<Transfer>> _transfers;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    AnswerDelivery _answers;
 };
 
 }  // namespace platform
