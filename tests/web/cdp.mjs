@@ -123,9 +123,11 @@ class Page {
     return this._connection.send(method, params, this._sessionId);
   }
 
-  async _setUp(width, height) {
+  async _setUp(width, height, touch) {
     await Promise.all(['Page.enable', 'Runtime.enable', 'Log.enable'].map((method) => this._send(method)));
     await this._send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+    // Touch events reach any page; this also makes it see a touch screen (maxTouchPoints).
+    if (touch) await this._send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
 
   // Runs `action` and resolves once the page that it starts loading has fired its load event.
@@ -231,8 +233,9 @@ function devToolsAddress(child, stderrTail) {
   });
 }
 
-// Starts the browser with one page of the given viewport. Returns {page, close()}.
-export async function launchBrowser({ width = 432, height = 768 } = {}) {
+// Starts the browser with one page of the given viewport, a touch screen when `touch`.
+// Returns {page, close()}.
+export async function launchBrowser({ width = 432, height = 768, touch = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'hulvenor-web-'));
   const flags = [...BROWSER_FLAGS, `--user-data-dir=${profile}`, `--window-size=${width},${height}`];
   if (process.getuid?.() === 0) flags.push('--no-sandbox'); // Chromium's sandbox refuses root
@@ -257,7 +260,7 @@ export async function launchBrowser({ width = 432, height = 768 } = {}) {
     if (!target) throw new Error('browser has no page');
     const { sessionId } = await connection.send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
     const page = new Page(connection, sessionId);
-    await page._setUp(width, height);
+    await page._setUp(width, height, touch);
     return { page, close };
   } catch (error) {
     child.kill('SIGKILL');

@@ -91,6 +91,12 @@ describe('fixture page in the browser', () => {
     assert.ok(page.exceptions.some((text) => text.includes('late failure')), page.exceptions.join('\n'));
   });
 
+  test('a *.localhost name, as the partner edition is served, reaches the loopback server', async () => {
+    await page.navigate(`http://tulmo.example.localhost:${server.port}/canvas.html`);
+    await page.waitFor('window.fixture && fixture.ready', { what: 'fixture ready on the partner name' });
+    assert.equal(await page.evaluate('location.hostname'), 'tulmo.example.localhost');
+  });
+
   test('waitFor names what it waited for when it times out', async () => {
     await assert.rejects(page.waitFor('false', { timeout: 200, what: 'the impossible' }), /waiting for the impossible/);
   });

@@ -1,0 +1,251 @@
+// The web edition in the browser: the partner page's preloader and play button, a first
+// round played with real mouse and touch input on the canvas, the player store across a
+// reload, and the portal page held until its portal says ready.
+//
+// Runs against the site folder named by HULVENOR_WEB_SITE (tests/web/run SITE_FOLDER);
+// skipped when that is unset, failed when it is set but the site lacks a file.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync } from 'node:fs';
+import path from 'node:path';
+import { serve, PARTNER_HOST } from '../../tools/webserve/serve.mjs';
+import { launchBrowser } from './cdp.mjs';
+import { MEASURE_HOOKS, frameStatistics } from './measure.mjs';
+
+const SITE = process.env.HULVENOR_WEB_SITE;
+const SITE_FILES = ['partner.html', 'portal.html', 'host.js', 'portal-standin.js', 'hulvenor.js', 'hulvenor.wasm'];
+// Portrait, the design's shape: the canvas fills the height.
+const VIEWPORT = { width: 432, height: 768 };
+const DESIGN = { width: 768, height: 1364 };
+// Loading compiles the wasm and unpacks the assets on a software renderer: give it time.
+const LOAD_TIMEOUT_MS = 90000;
+const SCREEN_TIMEOUT_MS = 15000;
+// A screen reports itself open while its gate still animates; the desktop's example script
+// leaves 50 to 60 frames between an arrival and the next tap, about a second.
+const SETTLE_MS = 1000;
+// How long a held page is watched to see that the game does not start on its own.
+const HOLD_WATCH_MS = 2000;
+
+let siteServer;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The files of the site that are missing (all of them when it is no folder).
+function missingSiteFiles() {
+  const missing = SITE_FILES.filter((name) => !existsSync(path.join(SITE, name)));
+  const folder = existsSync(SITE) ? readdirSync(SITE) : [];
+  if (!folder.some((name) => name.endsWith('.data'))) missing.push('*.data (the assets)');
+  return missing;
+}
+
+// The page's test bridge, by name (see host.js).
+const query = (page, name) => page.evaluate(`window.hulvenorPage.query(${JSON.stringify(name)})`);
+
+async function waitForScreen(page, screen, timeout = SCREEN_TIMEOUT_MS) {
+  try {
+    await page.waitFor(`window.hulvenorPage?.query?.('screen') === ${JSON.stringify(screen)}`, { timeout, what: `screen "${screen}"` });
+  } catch (error) {
+    const shown = await query(page, 'screen').catch((queryError) => queryError.message);
+    throw new Error(`${error.message}; the page is on screen "${shown}"`);
+  }
+}
+
+async function expectValues(page, expected) {
+  for (const [name, value] of Object.entries(expected)) {
+    assert.equal(await query(page, name), value, name);
+  }
+}
+
+// Design coordinates to CSS pixels of the viewport, through the canvas's place on the page.
+async function designToCss(page, [x, y]) {
+  const rect = await page.evaluate(`(() => {
+    const canvas = document.getElementById('canvas') ?? document.querySelector('canvas');
+    const { left, top, width, height } = canvas.getBoundingClientRect();
+    return { left, top, width, height };
+  })()`);
+  return [rect.left + (x * rect.width) / DESIGN.width, rect.top + (y * rect.height) / DESIGN.height];
+}
+
+async function elementCentre(page, element) {
+  const centre = await query(page, `centre:${element}`);
+  const match = /^(-?[\d.]+),(-?[\d.]+)$/.exec(centre);
+  assert.ok(match, `centre of ${element} is "${centre}"`);
+  return [Number(match[1]), Number(match[2])];
+}
+
+// One way of pressing: a mouse click or a touch tap, at CSS pixels.
+const PRESSES = {
+  mouse: (page, x, y) => page.click(x, y),
+  touch: (page, x, y) => page.tap(x, y),
+};
+
+async function pressDesign(page, input, point) {
+  const [x, y] = await designToCss(page, point);
+  await PRESSES[input](page, x, y);
+}
+
+async function pressElement(page, input, element) {
+  await pressDesign(page, input, await elementCentre(page, element));
+}
+
+// Screenshot pixels, in design coordinates, whose colours tell the screens apart.
+// Each entry: [design x, design y, [r, g, b], what it is].
+const SCREEN_MARKS = {};
+
+async function expectScreenPicture(page, screen) {
+  const shot = await page.screenshot();
+  for (const [x, y, colour, what] of SCREEN_MARKS[screen] ?? []) {
+    const [cssX, cssY] = await designToCss(page, [x, y]);
+    const seen = shot.pixel(cssX, cssY).slice(0, 3);
+    const close = seen.every((channel, index) => Math.abs(channel - colour[index]) <= 12);
+    assert.ok(close, `${screen}: ${what} at design ${x},${y} is rgb(${seen}), expected about rgb(${colour})`);
+  }
+}
+
+async function openPartnerPage(page) {
+  await page.navigate(`http://${PARTNER_HOST}:${siteServer.port}/partner.html?seed=1`);
+  await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100' });
+}
+
+// Waits for play, presses it, and waits for the main menu.
+async function startPartnerGame(page, input) {
+  await page.waitFor(`(() => { const play = document.getElementById('play'); return play && play.offsetParent !== null; })()`, { what: 'a visible #play button' });
+  const [x, y] = await page.evaluate(`(() => {
+    const { left, top, width, height } = document.getElementById('play').getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  })()`);
+  await PRESSES[input](page, x, y);
+  await page.waitFor('window.hulvenorPage.started === true', { what: 'the game started' });
+  await waitForScreen(page, 'main_menu');
+}
+
+// The desktop's example round on a fresh player with seed 1. Returns the frame times of
+// the level screen.
+async function playFirstRound(page, input) {
+  await expectValues(page, { coins: '1000', lives: '9', 'best:1:easy': '0' });
+  await expectScreenPicture(page, 'main_menu');
+  await sleep(SETTLE_MS);
+  await pressElement(page, input, 'main_menu/play_btn_01');
+
+  await waitForScreen(page, 'select_mode');
+  await expectValues(page, { 'unlocked:1:easy': 'true', 'unlocked:1:medium': 'false' });
+  await sleep(SETTLE_MS);
+  await expectScreenPicture(page, 'select_mode');
+  await pressElement(page, input, 'select_mode/play_mode_1');
+
+  await waitForScreen(page, 'level');
+  await page.evaluate('window.hulvenorMeasure.startFrames()');
+  await expectValues(page, { lives: '8' });
+  await sleep(SETTLE_MS);
+  await expectScreenPicture(page, 'level');
+  // The first rows stand in columns 1, 2 and 0; each crushed one earns a coin.
+  for (const [column, coins] of [[288, '1001'], [480, '1002'], [96, '1003']]) {
+    await pressDesign(page, input, [column, 980]);
+    await page.waitFor(`window.hulvenorPage.query('coins') === '${coins}'`, { timeout: 5000, what: `coins ${coins} after the tap at ${column},980` });
+    await sleep(SETTLE_MS);
+  }
+  // Column 0 again is an empty cell of the row: game over, and the result a second later.
+  await pressDesign(page, input, [96, 980]);
+  await waitForScreen(page, 'result', 5000);
+  const frames = await page.evaluate('window.hulvenorMeasure.stopFrames()');
+  await expectValues(page, { 'best:1:easy': '3', coins: '1003' });
+  await sleep(SETTLE_MS);
+  await expectScreenPicture(page, 'result');
+  await pressElement(page, input, 'result/back_btn');
+
+  await waitForScreen(page, 'main_menu');
+  await expectValues(page, { coins: '1003', lives: '8' });
+  return frames;
+}
+
+const missing = SITE ? missingSiteFiles() : [];
+const skipBrowser = !SITE ? 'HULVENOR_WEB_SITE is not set (tests/web/run SITE_FOLDER runs these)'
+  : missing.length > 0 ? 'the site is incomplete' : false;
+
+test('the site folder holds the web edition', { skip: SITE ? false : skipBrowser }, () => {
+  assert.deepEqual(missing, [], `the site ${SITE} lacks files`);
+});
+
+describe('web edition', { skip: skipBrowser }, () => {
+  before(async () => {
+    siteServer = await serve(SITE);
+  });
+  after(() => siteServer?.close());
+
+  // Each input gets a browser of its own, so each plays on a fresh player.
+  for (const input of Object.keys(PRESSES)) {
+    describe(`partner edition, played by ${input}`, () => {
+      let browser;
+      let page;
+      before(async () => {
+        browser = await launchBrowser({ ...VIEWPORT, touch: input === 'touch' });
+        page = browser.page;
+        await page.addInitScript(MEASURE_HOOKS);
+      });
+      after(() => browser?.close());
+
+      test('the preloader reaches 100 and the game waits on the start-up picture until #play', async (t) => {
+        await openPartnerPage(page);
+        const progress = await page.evaluate('window.hulvenorPage.progress');
+        assert.ok(progress.every((percent, index) => percent >= 0 && percent <= 100 && (index === 0 || percent >= progress[index - 1])), `progress ${progress}`);
+        await sleep(HOLD_WATCH_MS);
+        assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
+        assert.equal(await query(page, 'screen'), '');
+        assert.equal(await page.evaluate(`document.getElementById('startup')?.offsetParent !== null`), true, '#startup shown');
+        await expectScreenPicture(page, 'startup');
+        await startPartnerGame(page, input);
+        const loaded = await page.evaluate('window.hulvenorMeasure.frameworkIni');
+        t.diagnostic(`page load to "framework_ini": ${loaded === null ? 'no such console line' : `${loaded.toFixed(0)} ms`}`);
+      });
+
+      test('the first round, from the main menu to the result and back', async (t) => {
+        const frames = await playFirstRound(page, input);
+        const stats = frameStatistics(frames);
+        t.diagnostic(`level screen by ${input}: ${stats.count} frames over ${stats.spanMs.toFixed(0)} ms, ` +
+          `rAF delta mean ${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms; ` +
+          `game work per frame mean ${stats.workMeanMs.toFixed(2)} ms, p95 ${stats.workP95Ms.toFixed(2)} ms`);
+        const latencies = await page.evaluate('window.hulvenorMeasure.tapToSoundMs()');
+        t.diagnostic(`tap to first sound samples by ${input}: ${latencies.map((ms) => ms.toFixed(1)).join(', ') || 'none seen'} ms`);
+      });
+
+      test('the coins and the best score survive a reload', async () => {
+        await page.reload();
+        await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100 after reload' });
+        await startPartnerGame(page, input);
+        await expectValues(page, { coins: '1003', lives: '8', 'best:1:easy': '3' });
+      });
+
+      test('the page threw nothing', () => {
+        assert.deepEqual(page.exceptions, []);
+      });
+    });
+  }
+
+  describe('portal edition', () => {
+    let browser;
+    let page;
+    before(async () => {
+      browser = await launchBrowser(VIEWPORT);
+      page = browser.page;
+    });
+    after(() => browser?.close());
+
+    test('held by ?hold=1, the game starts only once the portal says ready', async () => {
+      await page.navigate(`http://127.0.0.1:${siteServer.port}/portal.html?seed=1&hold=1`);
+      await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100' });
+      assert.notEqual(await page.evaluate('typeof window.OrvenzaApi'), 'undefined', 'the stand-in portal API');
+      await sleep(HOLD_WATCH_MS);
+      assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
+      assert.equal(await query(page, 'screen'), '');
+      await page.evaluate('window.hulvenorPortal.ready()');
+      await page.waitFor('window.hulvenorPage.started === true', { what: 'the game started' });
+      await waitForScreen(page, 'main_menu');
+      await expectValues(page, { coins: '1000', lives: '9' });
+      await expectScreenPicture(page, 'main_menu');
+    });
+
+    test('the page threw nothing', () => {
+      assert.deepEqual(page.exceptions, []);
+    });
+  });
+});
