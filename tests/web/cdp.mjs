@@ -18,7 +18,7 @@ const COMMAND_TIMEOUT_MS = 30000;
 const BROWSER_FLAGS = [
   '--remote-debugging-port=0', // any free port; the browser prints which on stderr
   '--use-angle=swiftshader', // WebGL through ANGLE's software renderer: no GPU here or in CI
-  '--enable-unsafe-swiftshader', // without it Chromium refuses SwiftShader for WebGL
+  '--enable-unsafe-swiftshader', // opts in to it; the silent fallback is deprecated and warns
   '--autoplay-policy=no-user-gesture-required', // the game's sound may start before a tap
   '--disable-background-timer-throttling', // a headless page counts as hidden at times;
   '--disable-renderer-backgrounding', // these keep its timers and frames at full rate
