@@ -116,7 +116,9 @@ class Page {
       this.exceptions.push(exceptionDetails.exception?.description ?? exceptionDetails.text);
     });
     // The browser's own messages (a failed load, a refused WebGL context) go with the console.
-    connection.on('Log.entryAdded', sessionId, ({ entry }) => this.consoleLines.push(`[${entry.source}] ${entry.text}`));
+    connection.on('Log.entryAdded', sessionId, ({ entry }) => {
+      this.consoleLines.push(`[${entry.source}] ${entry.text}${entry.url ? ` (${entry.url})` : ''}`);
+    });
   }
 
   _send(method, params) {

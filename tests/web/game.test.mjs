@@ -88,18 +88,61 @@ async function pressElement(page, input, element) {
   await pressDesign(page, input, await elementCentre(page, element));
 }
 
-// Screenshot pixels, in design coordinates, whose colours tell the screens apart.
-// Each entry: [design x, design y, [r, g, b], what it is].
-const SCREEN_MARKS = {};
+// Screenshot pixels, in design coordinates, whose colours tell the screens apart. Read off
+// the game's screenshots in this browser (432x768, SwiftShader); each entry:
+// [design x, design y, [r, g, b], what it is].
+const SCREEN_MARKS = {
+  main_menu: [
+    [205, 640, [201, 122, 57], "the houses button's orange face"],
+    [600, 420, [126, 159, 246], 'the sky right of the monster'],
+    [468, 50, [50, 37, 90], 'the top bar between coins and crystals (the level has its heart there)'],
+  ],
+  select_mode: [
+    [444, 480, [48, 120, 62], "the Easy card's green"],
+    [586, 590, [212, 157, 89], "the Medium card's orange (the result's panel is plain purple there)"],
+    [468, 50, [25, 18, 44], "the main menu's top bar, dimmed under the panel"],
+  ],
+  level: [
+    [468, 50, [215, 76, 89], "the top bar's heart for the lives"],
+    [440, 68, [51, 38, 91], "the top bar's purple, where the main menu's lower bar has its gold edge"],
+    [560, 20, [68, 53, 114], "the top bar's purple (the main menu's clouds show through there)"],
+  ],
+  result: [
+    [586, 590, [95, 74, 153], "the panel's purple, where the mode panel has its Medium card"],
+    [250, 280, [93, 189, 112], 'the green ribbon of the mode played'],
+    [440, 68, [25, 19, 45], "the level's top bar, dimmed under the panel"],
+  ],
+};
+const COLOUR_TOLERANCE = 12;
 
-async function expectScreenPicture(page, screen) {
-  const shot = await page.screenshot();
-  for (const [x, y, colour, what] of SCREEN_MARKS[screen] ?? []) {
+// What differs from the screen's marks in a screenshot: one text per mark that does not match.
+async function pictureMismatches(page, shot, screen) {
+  const mismatches = [];
+  for (const [x, y, colour, what] of SCREEN_MARKS[screen]) {
     const [cssX, cssY] = await designToCss(page, [x, y]);
     const seen = shot.pixel(cssX, cssY).slice(0, 3);
-    const close = seen.every((channel, index) => Math.abs(channel - colour[index]) <= 12);
-    assert.ok(close, `${screen}: ${what} at design ${x},${y} is rgb(${seen}), expected about rgb(${colour})`);
+    if (!seen.every((channel, index) => Math.abs(channel - colour[index]) <= COLOUR_TOLERANCE)) {
+      mismatches.push(`${what} at design ${x},${y} is rgb(${seen}), expected about rgb(${colour})`);
+    }
   }
+  return mismatches;
+}
+
+async function expectScreenPicture(page, screen) {
+  assert.deepEqual(await pictureMismatches(page, await page.screenshot(), screen), [], `the ${screen} picture`);
+}
+
+// The partner page's own start-up picture covers the canvas: black around a full preloader
+// bar in the page's yellow (#fc3), and nothing of the main menu to be seen.
+async function expectStartupPicture(page) {
+  const shot = await page.screenshot();
+  const [fillX, fillY] = await page.evaluate(`(() => {
+    const { left, top, width, height } = document.getElementById('fill').getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  })()`);
+  assert.deepEqual(shot.pixel(fillX, fillY).slice(0, 3), [255, 204, 51], 'the full preloader bar');
+  assert.deepEqual(shot.pixel(4, 4).slice(0, 3), [0, 0, 0], "the page's black corner");
+  assert.equal((await pictureMismatches(page, shot, 'main_menu')).length, SCREEN_MARKS.main_menu.length, 'no part of the main menu shows');
 }
 
 async function openPartnerPage(page) {
@@ -119,12 +162,9 @@ async function startPartnerGame(page, input) {
   await waitForScreen(page, 'main_menu');
 }
 
-// The desktop's example round on a fresh player with seed 1. Returns the frame times of
+// The desktop's example round on a fresh player with seed 1, from its main menu. Returns the frame times of
 // the level screen.
 async function playFirstRound(page, input) {
-  await expectValues(page, { coins: '1000', lives: '9', 'best:1:easy': '0' });
-  await expectScreenPicture(page, 'main_menu');
-  await sleep(SETTLE_MS);
   await pressElement(page, input, 'main_menu/play_btn_01');
 
   await waitForScreen(page, 'select_mode');
@@ -155,6 +195,8 @@ async function playFirstRound(page, input) {
 
   await waitForScreen(page, 'main_menu');
   await expectValues(page, { coins: '1003', lives: '8' });
+  await sleep(SETTLE_MS);
+  await expectScreenPicture(page, 'main_menu');
   return frames;
 }
 
@@ -184,18 +226,25 @@ describe('web edition', { skip: skipBrowser }, () => {
       });
       after(() => browser?.close());
 
-      test('the preloader reaches 100 and the game waits on the start-up picture until #play', async (t) => {
+      test('the preloader reaches 100 and the start-up picture holds the game', async () => {
         await openPartnerPage(page);
         const progress = await page.evaluate('window.hulvenorPage.progress');
         assert.ok(progress.every((percent, index) => percent >= 0 && percent <= 100 && (index === 0 || percent >= progress[index - 1])), `progress ${progress}`);
         await sleep(HOLD_WATCH_MS);
         assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
-        assert.equal(await query(page, 'screen'), '');
         assert.equal(await page.evaluate(`document.getElementById('startup')?.offsetParent !== null`), true, '#startup shown');
-        await expectScreenPicture(page, 'startup');
+        await expectStartupPicture(page);
+        assert.equal(await query(page, 'screen'), '', 'no screen open yet');
+      });
+
+      test('#play starts the game on its main menu', async (t) => {
         await startPartnerGame(page, input);
-        const loaded = await page.evaluate('window.hulvenorMeasure.frameworkIni');
-        t.diagnostic(`page load to "framework_ini": ${loaded === null ? 'no such console line' : `${loaded.toFixed(0)} ms`}`);
+        await expectValues(page, { coins: '1000', lives: '9', 'best:1:easy': '0' });
+        await sleep(SETTLE_MS);
+        await expectScreenPicture(page, 'main_menu');
+        const [frameworkIni, playPressed] = await page.evaluate('[window.hulvenorMeasure.frameworkIni, window.hulvenorMeasure.presses[0]]');
+        t.diagnostic(frameworkIni === null ? 'no console line "framework_ini"'
+          : `"framework_ini" ${frameworkIni.toFixed(0)} ms after navigation, ${(frameworkIni - playPressed).toFixed(0)} ms after the press on #play`);
       });
 
       test('the first round, from the main menu to the result and back', async (t) => {
@@ -232,15 +281,16 @@ describe('web edition', { skip: skipBrowser }, () => {
 
     test('held by ?hold=1, the game starts only once the portal says ready', async () => {
       await page.navigate(`http://127.0.0.1:${siteServer.port}/portal.html?seed=1&hold=1`);
-      await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100' });
-      assert.notEqual(await page.evaluate('typeof window.OrvenzaApi'), 'undefined', 'the stand-in portal API');
+      // The game has loaded and asked the portal to start it (the stand-in keeps its calls).
+      await page.waitFor(`window.hulvenorPortal?.calls?.some((call) => call.call === 'ini')`, { timeout: LOAD_TIMEOUT_MS, what: 'the game calling OrvenzaApi.ini' });
       await sleep(HOLD_WATCH_MS);
       assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
-      assert.equal(await query(page, 'screen'), '');
+      assert.equal(await query(page, 'screen'), '', 'no screen open yet');
       await page.evaluate('window.hulvenorPortal.ready()');
       await page.waitFor('window.hulvenorPage.started === true', { what: 'the game started' });
       await waitForScreen(page, 'main_menu');
       await expectValues(page, { coins: '1000', lives: '9' });
+      await sleep(SETTLE_MS);
       await expectScreenPicture(page, 'main_menu');
     });
 
