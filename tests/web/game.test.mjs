@@ -114,22 +114,37 @@ const SCREEN_MARKS = {
   ],
 };
 const COLOUR_TOLERANCE = 12;
+// Each mark is read as a small cross of pixels, most of which must match, and on up to a
+// few screenshots: the result's confetti falls across the panel and may hide a mark for a
+// moment, never for long.
+const PATCH = [[0, 0], [-4, 0], [4, 0], [0, -4], [0, 4]];
+const PATCH_NEEDED = 3;
+const SHOTS = 4;
+const SHOT_INTERVAL_MS = 250;
 
-// What differs from the screen's marks in a screenshot: one text per mark that does not match.
-async function pictureMismatches(page, shot, screen) {
-  const mismatches = [];
-  for (const [x, y, colour, what] of SCREEN_MARKS[screen]) {
+const matches = (seen, colour) => seen.every((channel, index) => Math.abs(channel - colour[index]) <= COLOUR_TOLERANCE);
+
+// The marks that a screenshot does not show, each with a text saying what was seen.
+async function unmatchedMarks(page, shot, marks) {
+  const unmatched = [];
+  for (const mark of marks) {
+    const [x, y, colour, what] = mark;
     const [cssX, cssY] = await designToCss(page, [x, y]);
-    const seen = shot.pixel(cssX, cssY).slice(0, 3);
-    if (!seen.every((channel, index) => Math.abs(channel - colour[index]) <= COLOUR_TOLERANCE)) {
-      mismatches.push(`${what} at design ${x},${y} is rgb(${seen}), expected about rgb(${colour})`);
+    const seen = PATCH.map(([dx, dy]) => shot.pixel(cssX + dx, cssY + dy).slice(0, 3));
+    if (seen.filter((pixel) => matches(pixel, colour)).length < PATCH_NEEDED) {
+      unmatched.push({ mark, text: `${what} at design ${x},${y} is ${seen.map((pixel) => `rgb(${pixel})`).join(' ')}, expected about rgb(${colour})` });
     }
   }
-  return mismatches;
+  return unmatched;
 }
 
 async function expectScreenPicture(page, screen) {
-  assert.deepEqual(await pictureMismatches(page, await page.screenshot(), screen), [], `the ${screen} picture`);
+  let unmatched = SCREEN_MARKS[screen].map((mark) => ({ mark }));
+  for (let shot = 0; shot < SHOTS && unmatched.length > 0; shot += 1) {
+    if (shot > 0) await sleep(SHOT_INTERVAL_MS);
+    unmatched = await unmatchedMarks(page, await page.screenshot(), unmatched.map(({ mark }) => mark));
+  }
+  assert.deepEqual(unmatched.map(({ text }) => text), [], `the ${screen} picture`);
 }
 
 // The partner page's own start-up picture covers the canvas: black around a full preloader
@@ -142,7 +157,7 @@ async function expectStartupPicture(page) {
   })()`);
   assert.deepEqual(shot.pixel(fillX, fillY).slice(0, 3), [255, 204, 51], 'the full preloader bar');
   assert.deepEqual(shot.pixel(4, 4).slice(0, 3), [0, 0, 0], "the page's black corner");
-  assert.equal((await pictureMismatches(page, shot, 'main_menu')).length, SCREEN_MARKS.main_menu.length, 'no part of the main menu shows');
+  assert.equal((await unmatchedMarks(page, shot, SCREEN_MARKS.main_menu)).length, SCREEN_MARKS.main_menu.length, 'no part of the main menu shows');
 }
 
 async function openPartnerPage(page) {
@@ -253,8 +268,18 @@ describe('web edition', { skip: skipBrowser }, () => {
         t.diagnostic(`level screen by ${input}: ${stats.count} frames over ${stats.spanMs.toFixed(0)} ms, ` +
           `rAF delta mean ${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms; ` +
           `game work per frame mean ${stats.workMeanMs.toFixed(2)} ms, p95 ${stats.workP95Ms.toFixed(2)} ms`);
-        const latencies = await page.evaluate('window.hulvenorMeasure.tapToSoundMs()');
-        t.diagnostic(`tap to first sound samples by ${input}: ${latencies.map((ms) => ms.toFixed(1)).join(', ') || 'none seen'} ms`);
+        const [pressToFrame, audio] = await page.evaluate('[window.hulvenorMeasure.pressToFrameMs(), window.hulvenorMeasure.audioPath()]');
+        t.diagnostic(`press to the game's next frame by ${input}: ${pressToFrame.map((ms) => ms.toFixed(1)).join(', ')} ms`);
+        if (audio === null) {
+          t.diagnostic('no script processor: the page played no sound through one');
+        } else {
+          // A note mixed in that frame waits for the next buffer, then plays through it.
+          const outputMs = audio.baseLatencyMs + audio.outputLatencyMs;
+          const low = Math.min(...pressToFrame) + audio.bufferMs + outputMs;
+          const high = Math.max(...pressToFrame) + 2 * audio.bufferMs + outputMs;
+          t.diagnostic(`audio path: buffer ${audio.bufferMs.toFixed(1)} ms, base latency ${audio.baseLatencyMs.toFixed(1)} ms, ` +
+            `output latency ${audio.outputLatencyMs.toFixed(1)} ms; estimated tap to note ${low.toFixed(0)} to ${high.toFixed(0)} ms`);
+        }
       });
 
       test('the coins and the best score survive a reload', async () => {

@@ -6,9 +6,12 @@
 //   startFrames() / stopFrames()
 //                     record requestAnimationFrame times, and how long the page's own frame
 //                     callbacks took, in between;
-//   tapToSoundMs()    for each press on the page since startFrames(), the time to the first
-//                     audio buffer with sound in it that the page's script processor filled
-//                     after silence (presses while sound plays are left out).
+//   pressToFrameMs()  for each press since startFrames(), the time until the page's next
+//                     frame callback began (where the game reads the press and starts a note);
+//   audioPath()       the script processor's buffer and the audio context's latencies, the
+//                     rest of a note's way to the speaker.
+// Music plays under the notes, so a note's first samples cannot be told apart in the mix;
+// the tap-to-note time is estimated from these parts instead.
 export const MEASURE_HOOKS = `(() => {
   const measure = { frameworkIni: null, presses: [], buffers: [], recordingSince: 0 };
   window.hulvenorMeasure = measure;
@@ -25,19 +28,24 @@ export const MEASURE_HOOKS = `(() => {
 
   // The page's frame callbacks are timed only while recording.
   let recording = null;
+  let lastRecording = null;
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => requestFrame((time) => {
     const started = performance.now();
     try {
       callback(time);
     } finally {
-      if (recording) recording.work.push(performance.now() - started);
+      if (recording) {
+        recording.starts.push(started);
+        recording.work.push(performance.now() - started);
+      }
     }
   });
   measure.startFrames = () => {
     measure.recordingSince = performance.now();
-    const current = { times: [], work: [] };
+    const current = { times: [], work: [], starts: [] };
     recording = current;
+    lastRecording = current;
     const tick = (time) => {
       if (recording !== current) return;
       current.times.push(time);
@@ -54,38 +62,33 @@ export const MEASURE_HOOKS = `(() => {
   // Pointer events come for mouse and touch alike, once per press.
   window.addEventListener('pointerdown', () => measure.presses.push(performance.now()), { capture: true });
 
-  // Audio the page renders through a script processor: note each buffer's loudest sample.
+  // Audio the page renders through a script processor: its buffer and the context's latency.
   const Context = window.AudioContext;
   if (Context) {
     const createScriptProcessor = Context.prototype.createScriptProcessor;
     Context.prototype.createScriptProcessor = function (...args) {
       const node = createScriptProcessor.apply(this, args);
-      let handler = null;
-      Object.defineProperty(node, 'onaudioprocess', {
-        get: () => handler,
-        set: (pageHandler) => {
-          handler = pageHandler;
-          node.addEventListener('audioprocess', (event) => {
-            if (handler !== pageHandler) return;
-            pageHandler.call(node, event);
-            let peak = 0;
-            for (let channel = 0; channel < event.outputBuffer.numberOfChannels; channel += 1) {
-              for (const sample of event.outputBuffer.getChannelData(channel)) peak = Math.max(peak, Math.abs(sample));
-            }
-            measure.buffers.push([performance.now(), peak]);
-          });
-        },
-      });
+      measure.audio = { context: this, node };
       return node;
     };
   }
-  const SILENCE = 1e-4;
-  measure.tapToSoundMs = () => measure.presses.filter((pressed) => pressed >= measure.recordingSince).flatMap((pressed) => {
-    const before = measure.buffers.filter(([time]) => time <= pressed).at(-1);
-    if (!before || before[1] > SILENCE) return [];
-    const sounding = measure.buffers.find(([time, peak]) => time > pressed && peak > SILENCE);
-    return sounding ? [sounding[0] - pressed] : [];
-  });
+  measure.audioPath = () => {
+    if (!measure.audio) return null;
+    const { context, node } = measure.audio;
+    return {
+      bufferMs: (node.bufferSize / context.sampleRate) * 1000,
+      baseLatencyMs: context.baseLatency * 1000,
+      outputLatencyMs: (context.outputLatency ?? 0) * 1000,
+    };
+  };
+  // For each press since startFrames(), the time until the page's next frame callback began.
+  measure.pressToFrameMs = () => {
+    const starts = lastRecording?.starts ?? [];
+    return measure.presses.filter((pressed) => pressed >= measure.recordingSince).flatMap((pressed) => {
+      const next = starts.find((started) => started > pressed);
+      return next === undefined ? [] : [next - pressed];
+    });
+  };
 })();`;
 
 const percentile = (sorted, fraction) => sorted[Math.min(sorted.length - 1, Math.ceil(fraction * sorted.length) - 1)] ?? NaN;
