@@ -23,7 +23,10 @@ const BROWSER_FLAGS = [
   '--disable-background-timer-throttling', // a headless page counts as hidden at times;
   '--disable-renderer-backgrounding', // these keep its timers and frames at full rate
   '--disable-backgrounding-occluded-windows',
-  '--disable-background-networking', // tests contact no host but the loopback server:
+  // Tests contact no host but the loopback server: every other name fails to resolve here,
+  // before any lookup leaves the machine.
+  '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE *.localhost, EXCLUDE 127.0.0.1',
+  '--disable-background-networking', // and the browser's own traffic is off:
   '--disable-component-update', // no update checks, no sync, no field trials
   '--disable-sync',
   '--disable-field-trial-config',

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import http from 'node:http';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { tmpdir, hostname } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../tools/webserve/serve.mjs';
@@ -91,10 +91,14 @@ describe('fixture page in the browser', () => {
     assert.ok(page.exceptions.some((text) => text.includes('late failure')), page.exceptions.join('\n'));
   });
 
-  test('a *.localhost name, as the partner edition is served, reaches the loopback server', async () => {
+  test('a *.localhost name, as the partner edition is served, reaches the loopback server; other names do not resolve', async () => {
     await page.navigate(`http://tulmo.example.localhost:${server.port}/canvas.html`);
     await page.waitFor('window.fixture && fixture.ready', { what: 'fixture ready on the partner name' });
     assert.equal(await page.evaluate('location.hostname'), 'tulmo.example.localhost');
+    // The machine's own name would reach the server through the system's resolver.
+    const ownName = `http://${hostname()}:${server.port}/canvas.html`;
+    await assert.rejects(page.evaluate(`fetch('${ownName}', { mode: 'no-cors' }).then(() => 'reached')`), /Failed to fetch/);
+    assert.ok(page.consoleLines.some((line) => line.includes('ERR_NAME_NOT_RESOLVED') && line.includes(ownName)), page.consoleLines.join('\n'));
   });
 
   test('waitFor names what it waited for when it times out', async () => {
