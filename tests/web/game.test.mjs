@@ -241,8 +241,9 @@ describe('web edition', { skip: skipBrowser }, () => {
       });
       after(() => browser?.close());
 
-      test('the preloader reaches 100 and the start-up picture holds the game', async () => {
+      test('the preloader reaches 100 and the start-up picture holds the game', async (t) => {
         await openPartnerPage(page);
+        t.diagnostic(`preloader at 100 by ${(await page.evaluate('performance.now()')).toFixed(0)} ms after navigation (polled every 50 ms)`);
         const progress = await page.evaluate('window.hulvenorPage.progress');
         assert.ok(progress.every((percent, index) => percent >= 0 && percent <= 100 && (index === 0 || percent >= progress[index - 1])), `progress ${progress}`);
         await sleep(HOLD_WATCH_MS);
