@@ -66,6 +66,14 @@ async function designToCss(page, [x, y]) {
   return [rect.left + (x * rect.width) / DESIGN.width, rect.top + (y * rect.height) / DESIGN.height];
 }
 
+// The centre of a page element, in CSS pixels.
+function pageElementCentre(page, id) {
+  return page.evaluate(`(() => {
+    const { left, top, width, height } = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+    return [left + width / 2, top + height / 2];
+  })()`);
+}
+
 async function elementCentre(page, element) {
   const centre = await query(page, `centre:${element}`);
   const match = /^(-?[\d.]+),(-?[\d.]+)$/.exec(centre);
@@ -151,27 +159,20 @@ async function expectScreenPicture(page, screen) {
 // bar in the page's yellow (#fc3), and nothing of the main menu to be seen.
 async function expectStartupPicture(page) {
   const shot = await page.screenshot();
-  const [fillX, fillY] = await page.evaluate(`(() => {
-    const { left, top, width, height } = document.getElementById('fill').getBoundingClientRect();
-    return [left + width / 2, top + height / 2];
-  })()`);
+  const [fillX, fillY] = await pageElementCentre(page, 'fill');
   assert.deepEqual(shot.pixel(fillX, fillY).slice(0, 3), [255, 204, 51], 'the full preloader bar');
   assert.deepEqual(shot.pixel(4, 4).slice(0, 3), [0, 0, 0], "the page's black corner");
   assert.equal((await unmatchedMarks(page, shot, SCREEN_MARKS.main_menu)).length, SCREEN_MARKS.main_menu.length, 'no part of the main menu shows');
 }
 
-async function openPartnerPage(page) {
-  await page.navigate(`http://${PARTNER_HOST}:${siteServer.port}/partner.html?seed=1`);
-  await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100' });
+function waitForPreloader(page) {
+  return page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100' });
 }
 
 // Waits for play, presses it, and waits for the main menu.
 async function startPartnerGame(page, input) {
   await page.waitFor(`(() => { const play = document.getElementById('play'); return play && play.offsetParent !== null; })()`, { what: 'a visible #play button' });
-  const [x, y] = await page.evaluate(`(() => {
-    const { left, top, width, height } = document.getElementById('play').getBoundingClientRect();
-    return [left + width / 2, top + height / 2];
-  })()`);
+  const [x, y] = await pageElementCentre(page, 'play');
   await PRESSES[input](page, x, y);
   await page.waitFor('window.hulvenorPage.started === true', { what: 'the game started' });
   await waitForScreen(page, 'main_menu');
@@ -242,7 +243,8 @@ describe('web edition', { skip: skipBrowser }, () => {
       after(() => browser?.close());
 
       test('the preloader reaches 100 and the start-up picture holds the game', async (t) => {
-        await openPartnerPage(page);
+        await page.navigate(`http://${PARTNER_HOST}:${siteServer.port}/partner.html?seed=1`);
+        await waitForPreloader(page);
         t.diagnostic(`preloader at 100 by ${(await page.evaluate('performance.now()')).toFixed(0)} ms after navigation (polled every 50 ms)`);
         const progress = await page.evaluate('window.hulvenorPage.progress');
         assert.ok(progress.every((percent, index) => percent >= 0 && percent <= 100 && (index === 0 || percent >= progress[index - 1])), `progress ${progress}`);
@@ -285,7 +287,7 @@ describe('web edition', { skip: skipBrowser }, () => {
 
       test('the coins and the best score survive a reload', async () => {
         await page.reload();
-        await page.waitFor('window.hulvenorPage?.progress?.includes(100)', { timeout: LOAD_TIMEOUT_MS, what: 'preloader at 100 after reload' });
+        await waitForPreloader(page);
         await startPartnerGame(page, input);
         await expectValues(page, { coins: '1003', lives: '8', 'best:1:easy': '3' });
       });
