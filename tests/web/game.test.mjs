@@ -252,7 +252,7 @@ describe('web edition', { skip: skipBrowser }, () => {
         assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
         assert.equal(await page.evaluate(`document.getElementById('startup')?.offsetParent !== null`), true, '#startup shown');
         await expectStartupPicture(page);
-        assert.equal(await query(page, 'screen'), '', 'no screen open yet');
+        assert.equal(await query(page, 'screen'), 'none', 'no screen open yet');
       });
 
       test('#play starts the game on its main menu', async (t) => {
@@ -313,7 +313,7 @@ describe('web edition', { skip: skipBrowser }, () => {
       await page.waitFor(`window.hulvenorPortal?.calls?.some((call) => call.call === 'ini')`, { timeout: LOAD_TIMEOUT_MS, what: 'the game calling OrvenzaApi.ini' });
       await sleep(HOLD_WATCH_MS);
       assert.equal(await page.evaluate('window.hulvenorPage.started'), false);
-      assert.equal(await query(page, 'screen'), '', 'no screen open yet');
+      assert.equal(await query(page, 'screen'), 'none', 'no screen open yet');
       await page.evaluate('window.hulvenorPortal.ready()');
       await page.waitFor('window.hulvenorPage.started === true', { what: 'the game started' });
       await waitForScreen(page, 'main_menu');
