@@ -77,14 +77,15 @@ bool CrystalPurchases::buy(const std::string& productId) {
     }
     auto& social = hub.facebook();
     if (!social.isSupport()) return false;
+    // The web purchase's own result is always false: the page answers later through the
+    // handler, with an empty outcome when it could not be asked, so the request stays open
+    // for that answer.
     const auto request = _webRequests.open(productId);
-    const bool asked = social.purchase(productId, product->facebookID(),
-                                       [alive = std::weak_ptr<bool>(_alive), request](const std::string& answeredId,
-                                                                                      const nlohmann::json& result) {
-                                           if (!alive.expired()) instance().handleWebOutcome(request, answeredId, result);
-                                       });
-    if (!asked) _webRequests.drop(request);
-    return asked;
+    social.purchase(productId, product->facebookID(),
+                    [alive = std::weak_ptr<bool>(_alive), request](const std::string& answeredId, const nlohmann::json& result) {
+                        if (!alive.expired()) instance().handleWebOutcome(request, answeredId, result);
+                    });
+    return true;
 }
 
 std::optional<std::uint32_t> CrystalPurchases::crystalsOf(const InAppProductStructure& product) {

@@ -13,8 +13,6 @@ public:
     using Request = std::uint64_t;
 
     Request open(const std::string& productId);
-    // Forgets a request that was never sent.
-    void drop(Request request) { _pending.erase(request); }
     // True, once, when `productId` is what the still-open `request` asked for.
     bool take(Request request, const std::string& productId);
 

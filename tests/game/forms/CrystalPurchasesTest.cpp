@@ -54,8 +54,7 @@ TEST(WebPurchaseRequests, AnOutcomeIsTakenOnlyByItsOwnRequestForItsProductAndOnc
     EXPECT_FALSE(requests.take(first + second, "500crystals"));  // no such request
     EXPECT_TRUE(requests.take(first, "500crystals"));
     EXPECT_FALSE(requests.take(first, "500crystals"));  // a second outcome
-    requests.drop(second);
-    EXPECT_FALSE(requests.take(second, "1500crystals"));
+    EXPECT_TRUE(requests.take(second, "1500crystals"));
 }
 
 }  // namespace

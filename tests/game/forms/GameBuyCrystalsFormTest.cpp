@@ -17,6 +17,7 @@
 #include "game/GameStore.hpp"
 #include "game/forms/CrystalPurchases.hpp"
 #include "platform/core/Singletons.hpp"
+#include "platform/extensions/Extensions.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/TextField.hpp"
@@ -27,7 +28,9 @@
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
 #include "tests/support/ScreenFixtures.hpp"
+#include "tests/support/DevicePlatform.hpp"
 #include "tests/support/ScriptedBillingStore.hpp"
+#include "tests/support/ScriptedPageBridge.hpp"
 
 using game::GameBuyCrystalsForm;
 using game::GameStore;
@@ -337,6 +340,60 @@ TEST_F(CrystalShopOnAndroid, AKillBetweenCreditAndConsumeCreditsExactlyOnceAfter
     storeReady();
     EXPECT_EQ(GameStore::instance().getCrystals(), 540);
     EXPECT_TRUE(store->held.empty());
+}
+
+// ---- Packs for money (web edition) --------------------------------------------------
+
+// The game in a browser page whose social network script supports the connection: packs
+// are paid through the page, which answers later through "_purchase". The browser edition
+// acts on clicks on the native stage, which lies over the design picture at this size.
+class CrystalShopOnTheWeb : public CrystalShop {
+protected:
+    void SetUp() override {
+        test::playOn(test::Device::Web);
+        page->answer("isSupport", true);
+        page->answer("getMyInfo", json{{"id", "5"}, {"name", "Me"}});
+        page->answer("getFriendsInfo", json::array());
+        platform::Extensions::instance().add(platform::PageBridge::NAME, page);
+        start();
+    }
+
+    static void click(const GameBuyCrystalsForm& form, const std::string& button) {
+        auto found = form.getFormButtonByName(button);
+        ASSERT_TRUE(found && found->stage()) << button;
+        const auto bounds = found->getBounds(found->stage());
+        auto& stage = platform::Runtime::instance().nativeStage();
+        for (auto phase : {pyrel::TouchPhase::BEGAN, pyrel::TouchPhase::ENDED}) {
+            stage.touch(1, phase, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        }
+    }
+    void answer(const char* productId, const json& outcome) {
+        ASSERT_TRUE(page->callFromPage("_purchase", json::array({productId, outcome.dump()})));
+        test::pumpFrames(1);
+    }
+
+    std::shared_ptr<test::ScriptedPageBridge> page = std::make_shared<test::ScriptedPageBridge>();
+};
+
+// The page's completed outcome credits the pack asked for, once; an outcome for another
+// pack, one that is not completed, or a second one adds nothing.
+TEST_F(CrystalShopOnTheWeb, ThePagesCompletedOutcomeCreditsThePackAskedForOnce) {
+    hold(40, 0);
+    auto form = open(1000);
+    ASSERT_TRUE(form);
+    click(*form, "buy2_btn");
+    ASSERT_EQ(page->askedCount("purchase"), 1u);
+    EXPECT_EQ(page->asked.back().arguments.at(0), "1500crystals");
+    const json completed{{"status", "completed"}};
+    answer("5000crystals", completed);
+    answer("1500crystals", json{{"status", "cancelled"}});
+    EXPECT_EQ(GameStore::instance().getCrystals(), 40);
+
+    click(*form, "buy2_btn");
+    answer("1500crystals", completed);
+    EXPECT_EQ(GameStore::instance().getCrystals(), 1540);
+    answer("1500crystals", completed);
+    EXPECT_EQ(GameStore::instance().getCrystals(), 1540);
 }
 
 }  // namespace
