@@ -1,10 +1,8 @@
 #pragma once
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
-#include "platform/core/FloatChars.hpp"
+#include "platform/core/NumberText.hpp"
 
 namespace app {
 
@@ -12,16 +10,9 @@ namespace app {
 // nothing left over.
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
-    if (text.empty()) return false;
-    std::from_chars_result result;
-    if constexpr (std::is_floating_point_v<Number>) {
-        double number = 0;
-        result = platform::floatFromChars(text.data(), text.data() + text.size(), number);
-        if (result.ec == std::errc()) value = static_cast<Number>(number);
-    } else {
-        result = std::from_chars(text.data(), text.data() + text.size(), value);
-    }
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    auto number = platform::wholeNumber<Number>(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 // "X,Y" as two finite numbers: a point in design coordinates.

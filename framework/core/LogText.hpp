@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/FloatChars.hpp"
+#include "platform/core/NumberText.hpp"
 
 namespace ambrix {
 

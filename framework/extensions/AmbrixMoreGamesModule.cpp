@@ -1,7 +1,6 @@
 #include "framework/extensions/AmbrixMoreGamesModule.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "framework/core/AmbrixGameFrameworkAddonsEvents.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "framework/extensions/AmbrixNotificationModule.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
@@ -32,11 +32,7 @@ std::vector<std::string> splitAtDots(const std::string& text) {
 // A version part as a number: decimal digits only (no sign, fraction, exponent or
 // space); nothing when it is anything else or too large.
 std::optional<std::uint64_t> partNumber(const std::string& part) {
-    std::uint64_t value = 0;
-    const char* end = part.data() + part.size();
-    auto result = std::from_chars(part.data(), end, value);
-    if (part.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    return value;
+    return platform::wholeNumber<std::uint64_t>(part);
 }
 
 void raiseNotification(const char* kind, std::uint32_t count) {

@@ -1,35 +1,14 @@
 #include "framework/forms/FormValues.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
-#include "platform/core/FloatChars.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Text.hpp"
 
 namespace ambrix::FormValues {
 
-namespace {
-
 using platform::trimmed;
-
-// from_chars reads the whole text or the text is not a number.
-template <typename T, typename... Format>
-std::optional<T> whole(std::string_view text, Format... format) {
-    T value{};
-    std::from_chars_result result;
-    if constexpr (std::is_floating_point_v<T>) {
-        result = platform::floatFromChars(text.data(), text.data() + text.size(), value);
-    } else {
-        result = std::from_chars(text.data(), text.data() + text.size(), value, format...);
-    }
-    auto [end, error] = result;
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string text(pugi::xml_node element) {
     // A comment may split the text into several pieces; they read as one.
@@ -45,7 +24,7 @@ std::optional<double> number(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text.substr(0, 2) == "0x") {
         // Unsigned, so from_chars takes no sign after the prefix.
-        auto value = whole<std::uint64_t>(text.substr(2), 16);
+        auto value = platform::wholeNumber<std::uint64_t>(text.substr(2), 16);
         if (!value) return std::nullopt;
         return static_cast<double>(*value);
     }
@@ -54,7 +33,7 @@ std::optional<double> number(std::string_view text) {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '-') return std::nullopt;
     }
-    auto value = whole<double>(text);
+    auto value = platform::wholeNumber<double>(text);
     // "inf" and "nan" are words, not numbers.
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;

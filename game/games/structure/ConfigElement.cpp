@@ -1,10 +1,9 @@
 #include "game/games/structure/ConfigElement.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "platform/core/FloatChars.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Text.hpp"
 
 namespace game {
@@ -42,11 +41,9 @@ double ConfigElement::toNumber(std::string_view text) {
     auto digits = trimmed(text);
     if (digits.empty()) return 0;
     if (digits.front() == '+' && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = platform::floatFromChars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
+    auto value = platform::wholeNumber<double>(digits);
+    if (!value || !std::isfinite(*value)) return std::numeric_limits<double>::quiet_NaN();
+    return *value;
 }
 
 bool ConfigElement::toFlag(std::string_view text) {

@@ -1,12 +1,12 @@
 #include "game/games/structure/ConfigurationCheck.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <sstream>
 
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/tween/EasingTable.hpp"
 
 namespace game {
@@ -52,11 +52,9 @@ bool isEmptyCell(const nlohmann::json& cell) {
 }
 
 bool rowNumber(const std::string& key, double& number) {
-    unsigned long long value = 0;
-    auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (key.empty() || error != std::errc() || end != key.data() + key.size()) return false;
-    number = static_cast<double>(value);
-    return true;
+    auto value = platform::wholeNumber<unsigned long long>(key);
+    if (value) number = static_cast<double>(*value);
+    return value.has_value();
 }
 
 // The checks of one pack; problems are prefixed with the pack's id.

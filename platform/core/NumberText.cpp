@@ -1,4 +1,4 @@
-#include "platform/core/FloatChars.hpp"
+#include "platform/core/NumberText.hpp"
 
 #include <cctype>
 #include <cerrno>
