@@ -77,9 +77,13 @@ bool WebPageBridge::addCallback(const std::string& function, std::function<void(
 
 bool WebPageBridge::addCallback(const std::string& function, ArgumentsCallback callback) {
     if (!isScriptName(function)) return false;
-    const int id = _nextId++;
-    if (hulvenor_page_offer(function.c_str(), id) == 0) return false;
-    _callbacks[id] = std::move(callback);
+    // A name offered again keeps its id, so the page's function reaches the newest callback.
+    auto [named, added] = _ids.try_emplace(function, static_cast<int>(_ids.size()) + 1);
+    if (hulvenor_page_offer(function.c_str(), named->second) == 0) {
+        if (added) _ids.erase(named);
+        return false;
+    }
+    _callbacks[named->second] = std::move(callback);
     return true;
 }
 

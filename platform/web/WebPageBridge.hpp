@@ -26,8 +26,8 @@ public:
     void pageCalled(int id, const std::string& arguments);
 
 private:
+    std::map<std::string, int> _ids;
     std::map<int, ArgumentsCallback> _callbacks;
-    int _nextId = 1;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
