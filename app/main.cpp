@@ -51,8 +51,9 @@ std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
 }
 
 // Fixes the seed of the run. A headless run also keeps its own time, one frame per pass,
-// so it plays out the same on every machine, and reaches outside services only at the
-// addresses it was given. Hands back that clock; nullptr for a window.
+// so it plays out the same on every machine, reaches outside services only at the
+// addresses it was given, and opens no address in a browser. Hands back that clock;
+// nullptr for a window.
 platform::SteppedClock* prepareRun(const app::Options& options) {
     auto& runtime = platform::Runtime::instance();
     if (auto seed = app::runSeed(options)) runtime.setRandom(std::make_unique<platform::EngineRandom>(*seed));
@@ -61,6 +62,7 @@ platform::SteppedClock* prepareRun(const app::Options& options) {
     platform::SteppedClock* headlessClock = clock.get();
     runtime.setClock(std::move(clock));
     ambrix::ServiceAddresses::instance().setBuiltInAllowed(false);
+    runtime.setUrlOpener(std::make_unique<platform::RefusingUrlOpener>());
     return headlessClock;
 }
 

@@ -10,4 +10,11 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
+// Opens nothing: a run with no window of its own (headless, scripted, under test) has no
+// business starting the desktop's browser.
+class RefusingUrlOpener final : public UrlOpener {
+public:
+    bool open(const std::string&) override { return false; }
+};
+
 }  // namespace platform

@@ -219,6 +219,40 @@ TEST_F(HulvenorSession, AFreeSpinThenALifeBoughtWithCrystalsFromTheShopStartsThe
 
 namespace {
 
+// The trophy's overall leaderboard, then the settings' connect button: both would open
+// their address in a browser.
+constexpr const char* ADDRESSES = R"(# presses that open an address
+100 expect screen main_menu
+100 tap main_menu/topscore_btn
+150 tap main_menu/settings_btn
+250 expect screen settings
+250 tap settings/facebook_btn
+300 expect screen settings
+)";
+
+}  // namespace
+
+// A headless run opens no address: an xdg-open first on PATH that writes down what it
+// is asked to open hears nothing, the log names each address refused, and the session
+// goes on.
+TEST_F(HulvenorSession, AHeadlessRunOpensNoAddressInABrowser) {
+    const std::filesystem::path bin = data.path() / "bin";
+    const std::filesystem::path opened = data.path() / "opened";
+    std::filesystem::create_directory(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << opened.string() << "'\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+
+    ProcessResult run = test::runHulvenor("--script '" + write("addresses.script", ADDRESSES).string() + "'",
+                                          data.path().string(), "PATH='" + bin.string() + "':\"$PATH\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(opened)) << "xdg-open was started";
+    EXPECT_NE(run.output.find("system Error getUrl! https://www.vortaline.example/\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("system Error getUrl! https://hulvenor.example/facebook/\n"), std::string::npos)
+        << run.output;
+}
+
+namespace {
+
 struct FailingScript {
     const char* name;
     const char* text;  // nothing: the script file is missing
