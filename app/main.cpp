@@ -43,11 +43,15 @@ constexpr int DESIGN_HEIGHT = 1364;
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
-std::unique_ptr<platform::Screen> openScreen(const app::Options& options) {
+// The emulated screen, or the window (nothing, and `failure` says why, when none opens).
+// The player's resizes keep the design's shape, so the picture is never cropped by them.
+std::unique_ptr<platform::Screen> openScreen(const app::Options& options, std::string& failure) {
     if (options.headless) return std::make_unique<platform::HeadlessScreen>(options.screenWidth, options.screenHeight);
-    if (options.sizeGiven) return platform::WindowScreen::open("Hulvenor", options.screenWidth, options.screenHeight);
-    auto size = platform::WindowScreen::fitPortrait(DESIGN_WIDTH, DESIGN_HEIGHT);
-    return platform::WindowScreen::open("Hulvenor", size.width, size.height);
+    const auto size = options.sizeGiven ? platform::WindowSize{options.screenWidth, options.screenHeight}
+                                        : platform::WindowScreen::fitPortrait(DESIGN_WIDTH, DESIGN_HEIGHT);
+    auto window = platform::WindowScreen::open("Hulvenor", size.width, size.height, failure);
+    if (window) window->keepShape({DESIGN_WIDTH, DESIGN_HEIGHT});
+    return window;
 }
 
 // Fixes the seed of the run. A headless run also keeps its own time, one frame per pass,
@@ -152,9 +156,10 @@ int main(int argc, char** argv) {
     auto session = std::make_shared<Session>();
     session->options = *options;
     session->headlessClock = prepareRun(*options);
-    auto screen = openScreen(*options);
+    std::string noScreen;
+    auto screen = openScreen(*options, noScreen);
     if (!screen) {
-        std::fprintf(stderr, "%s: nothing can draw here: no window and no renderer could be made\n", argv[0]);
+        std::fprintf(stderr, "%s: nothing can draw here: %s; --headless runs without a window\n", argv[0], noScreen.c_str());
         platform::Singletons::resetAll();
         return 1;
     }

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/loop/Runtime.hpp"
+#include "platform/display/InvisibleVideoDriver.hpp"
 
 namespace platform {
 
@@ -15,26 +15,37 @@ namespace {
 // and borders, which the usable bounds do not count.
 constexpr double kDisplayShare = 0.92;
 
-void logLine(const std::string& line) { Runtime::instance().trace().write("WindowScreen: " + line + ": " + SDL_GetError()); }
+std::string withSdlError(const std::string& what) { return what + " (" + SDL_GetError() + ")"; }
+
+// Sizes the player does not choose: the window manager's for a maximised or full-screen
+// window.
+bool sizeImposed(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
+}
 
 }  // namespace
 
-std::unique_ptr<WindowScreen> WindowScreen::open(const std::string& title, int width, int height) {
+std::unique_ptr<WindowScreen> WindowScreen::open(const std::string& title, int width, int height, std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logLine("no video");
+        failure = withSdlError("no video");
+        return nullptr;
+    }
+    if (auto invisible = InvisibleVideoDriver::fallenBackTo()) {
+        failure = invisible->describe();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(width, 1), std::max(height, 1),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
-        logLine("cannot open a window");
+        failure = withSdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<SdlCanvas> canvas = SdlCanvas::forWindow(window);
     if (!canvas) {
-        logLine("no renderer for the window");
+        failure = withSdlError("no renderer for the window");
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -55,7 +66,9 @@ WindowScreen::Size WindowScreen::fitPortrait(int designWidth, int designHeight) 
 }
 
 WindowScreen::WindowScreen(SDL_Window* window, std::unique_ptr<SdlCanvas> canvas)
-    : _window(window), _canvas(std::move(canvas)) {}
+    : _window(window), _canvas(std::move(canvas)) {
+    SDL_GetWindowSize(_window, &_settled.width, &_settled.height);
+}
 
 WindowScreen::~WindowScreen() {
     _canvas.reset();
@@ -66,6 +79,25 @@ WindowScreen::~WindowScreen() {
 void WindowScreen::poll(ScreenListener& listener) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event, listener);
+    // Settled once the pending events are handled: a burst of resizes while the player
+    // drags is corrected once, and a maximise reported beside its resize is already known.
+    if (_resizedTo) settleResize();
+}
+
+void WindowScreen::settleResize() {
+    const Size before = _settled;
+    _settled = *_resizedTo;
+    _resizedTo.reset();
+    // Handed straight back after a correction: a manager that insists (tiling) is not
+    // argued with, so the two never resize each other back and forth.
+    const bool insisted = _correctedFrom == _settled;
+    _correctedFrom.reset();
+    if (insisted || sizeImposed(_window)) return;
+    const Size kept = resizedKeepingShape(before, _settled, _shape);
+    if (kept == _settled) return;
+    _correctedFrom = _settled;
+    _settled = kept;
+    SDL_SetWindowSize(_window, kept.width, kept.height);
 }
 
 void WindowScreen::handle(const SDL_Event& event, ScreenListener& listener) {
@@ -106,6 +138,10 @@ void WindowScreen::handle(const SDL_Event& event, ScreenListener& listener) {
 
 void WindowScreen::handleWindowEvent(const SDL_Event& event, ScreenListener& listener) {
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+        // Only a change from outside (the player, the window manager) comes as this event.
+        _resizedTo = Size{event.window.data1, event.window.data2};
+        return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         listener.screenResized();
         return;

@@ -113,6 +113,27 @@ TEST(HulvenorExecutable, WithNothingToDrawOnItSaysSoAndExitsOne) {
     EXPECT_NE(run.output.find("nothing can draw here"), std::string::npos) << run.output;
 }
 
+// With no display a window run ends at once with one line that says so, where SDL would
+// otherwise fall back to its invisible driver and run unseen; a driver asked for by name
+// is used, though it shows nothing.
+TEST(HulvenorExecutable, WithNoDisplayAWindowRunSaysSoAndExitsOne) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor("--frames 300", data.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string line = ": nothing can draw here: no display answered (SDL tried x11";
+    const auto at = run.output.find(line);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(line, at + 1), std::string::npos) << "one line: " << run.output;
+    EXPECT_NE(run.output.find("video driver shows nothing; --headless runs without a window\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("AmbrixGameFrameworkAddon"), std::string::npos) << "nothing started: " << run.output;
+
+    ProcessResult asked = runHulvenor("--frames 30", data.path().string(),
+                                      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_NE(asked.output.find("system framework_ini"), std::string::npos) << asked.output;
+}
+
 // The houses pack lays out its first rows from authored data: targets in columns 1, 2,
 // 0 and 3. Its round is classic, so every completed row brings the next one to the same
 // place; the fourth tap lands on an empty cell of the active row.

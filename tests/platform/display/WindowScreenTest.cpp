@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "platform/display/WindowScreen.hpp"
 #include "tests/platform/display/RecordingScreenListener.hpp"
+#include "tests/support/ScopedEnvironment.hpp"
+#include "tests/support/XvfbDisplay.hpp"
 
 using platform::WindowScreen;
 
@@ -21,6 +27,8 @@ class WindowScreenTest : public testing::Test {
 protected:
     void SetUp() override { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
     void TearDown() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+
+    std::string failure;
 };
 
 // The screen's window: the only one the test process has open.
@@ -71,7 +79,7 @@ void push(std::vector<SDL_Event> events) {
 }  // namespace
 
 TEST_F(WindowScreenTest, WindowDrawsThroughItsCanvas) {
-    auto screen = WindowScreen::open("test", 120, 200);
+    auto screen = WindowScreen::open("test", 120, 200, failure);
     if (!screen) GTEST_SKIP() << "no dummy video driver";
     EXPECT_EQ(screen->width(), 120);
     EXPECT_EQ(screen->height(), 200);
@@ -87,7 +95,7 @@ TEST_F(WindowScreenTest, WindowDrawsThroughItsCanvas) {
 }
 
 TEST_F(WindowScreenTest, InputIsReportedAsTouchesInDrawablePixels) {
-    auto screen = WindowScreen::open("test", 120, 200);
+    auto screen = WindowScreen::open("test", 120, 200, failure);
     if (!screen) GTEST_SKIP() << "no dummy video driver";
     test::RecordingScreenListener listener;
     screen->poll(listener);  // whatever opening the window queued
@@ -106,7 +114,7 @@ TEST_F(WindowScreenTest, InputIsReportedAsTouchesInDrawablePixels) {
 }
 
 TEST_F(WindowScreenTest, WindowLifecycleIsReported) {
-    auto screen = WindowScreen::open("test", 120, 200);
+    auto screen = WindowScreen::open("test", 120, 200, failure);
     if (!screen) GTEST_SKIP() << "no dummy video driver";
     test::RecordingScreenListener listener;
     screen->poll(listener);
@@ -140,8 +148,104 @@ TEST_F(WindowScreenTest, PortraitFitsTheDisplayAtTheDesignProportion) {
 TEST_F(WindowScreenTest, NoDisplayGivesNoWindowAndHalfTheDesign) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     const WindowScreen::Size size = WindowScreen::fitPortrait(768, 1364);
-    std::unique_ptr<WindowScreen> screen = WindowScreen::open("test", 120, 200);
+    std::unique_ptr<WindowScreen> screen = WindowScreen::open("test", 120, 200, failure);
     EXPECT_EQ(size.width, 384);
     EXPECT_EQ(size.height, 682);
     EXPECT_FALSE(screen);
+    EXPECT_NE(failure.find("no video"), std::string::npos) << failure;
+}
+
+namespace {
+
+// A real window on a display of the test's own, which has no window manager: the test
+// resizes the window from outside, as a manager does while the player drags its border,
+// and reads the size back from the display server. Drawn in software, so no GPU driver
+// is loaded into the test process.
+class WindowOnDisplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(_xvfb.running()) << _xvfb.error();
+        _display.emplace("DISPLAY", _xvfb.display());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        _outside = XOpenDisplay(_xvfb.display().c_str());
+        ASSERT_NE(_outside, nullptr);
+    }
+    void TearDown() override {
+        if (_outside != nullptr) XCloseDisplay(_outside);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    // The X window behind the screen's window.
+    static Window xWindow() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        return SDL_GetWindowWMInfo(onlyWindow(), &info) == SDL_TRUE ? info.info.x11.window : 0;
+    }
+
+    void resizeFromOutside(Window window, int width, int height) {
+        XResizeWindow(_outside, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XSync(_outside, False);
+    }
+
+    WindowScreen::Size shownSize(Window window) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(_outside, window, &attributes);
+        return {attributes.width, attributes.height};
+    }
+
+    // Lets the screen handle its events until the display shows `wanted`, for `span` at
+    // most; hands back the size shown last.
+    WindowScreen::Size pollUntilShown(WindowScreen& screen, Window window, WindowScreen::Size wanted,
+                                      std::chrono::milliseconds span) {
+        const auto deadline = std::chrono::steady_clock::now() + span;
+        WindowScreen::Size shown = shownSize(window);
+        while (!(shown == wanted) && std::chrono::steady_clock::now() < deadline) {
+            screen.poll(_listener);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            shown = shownSize(window);
+        }
+        return shown;
+    }
+
+    std::string failure;
+
+private:
+    test::XvfbDisplay _xvfb;
+    std::optional<test::ScopedEnvironment> _display;
+    Display* _outside = nullptr;
+    test::RecordingScreenListener _listener;
+};
+
+::testing::AssertionResult sized(WindowScreen::Size shown, int width, int height) {
+    if (shown.width == width && shown.height == height) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown " << shown.width << "x" << shown.height << ", wanted " << width << "x"
+                                         << height;
+}
+
+}  // namespace
+
+// The player's resize keeps the design's shape: the dragged side stays, the other
+// follows. A manager that hands its own size straight back keeps it (no resizing back and
+// forth), and the next resize is corrected again.
+TEST_F(WindowOnDisplayTest, AResizedWindowKeepsTheDesignShape) {
+    auto screen = WindowScreen::open("test", 384, 682, failure);
+    ASSERT_TRUE(screen) << failure;
+    screen->keepShape({768, 1364});
+    const Window window = xWindow();
+    ASSERT_NE(window, 0u);
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(sized(pollUntilShown(*screen, window, {384, 682}, milliseconds(3000)), 384, 682));
+
+    resizeFromOutside(window, 700, 700);
+    EXPECT_TRUE(sized(pollUntilShown(*screen, window, {700, 1243}, milliseconds(3000)), 700, 1243));
+    EXPECT_EQ(screen->width(), 700);
+    EXPECT_EQ(screen->height(), 1243);
+
+    resizeFromOutside(window, 700, 700);
+    EXPECT_TRUE(sized(pollUntilShown(*screen, window, {700, 1243}, milliseconds(300)), 700, 700));
+
+    resizeFromOutside(window, 600, 700);
+    EXPECT_TRUE(sized(pollUntilShown(*screen, window, {600, 1066}, milliseconds(3000)), 600, 1066));
 }
