@@ -18,6 +18,8 @@ namespace {
 
 // A button drawn from one texture shows its press by shrinking to this.
 constexpr double PRESSED_SCALE = 0.9;
+// A button symbol's pictures: up, down, then its icon.
+constexpr std::size_t ICON_PICTURE = 2;
 // How the warning names the layout record it looked in.
 constexpr const char* LAYOUT_TEXT = "[object VirtualDisplayObject]";
 
@@ -138,6 +140,8 @@ void FormElements::buildButton(const VirtualDisplayObject& child, const FormItem
     const bool pressedTexture = textures.size() > 1;
     auto button = std::make_shared<pyrel::Button>(textures[0], item.caption(), pressedTexture ? textures[1] : nullptr);
     button->setScaleWhenDown(pressedTexture ? 1 : PRESSED_SCALE);
+    // A third picture of the symbol is the icon the caption stands beside.
+    if (textures.size() > ICON_PICTURE) button->setIcon(textures[ICON_PICTURE]);
     auto& caption = button->caption();
     if (auto font = item.fontName()) caption.setFontName(*font);
     // A caption without a size of its own keeps the text field's default one.

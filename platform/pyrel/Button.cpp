@@ -1,5 +1,7 @@
 #include "platform/pyrel/Button.hpp"
 
+#include <algorithm>
+
 #include "platform/pyrel/Touch.hpp"
 
 namespace pyrel {
@@ -8,6 +10,8 @@ namespace {
 // How far (in the button's units) a pressed touch may stray before the press lets go:
 // fingers wobble.
 constexpr double DRAG_MARGIN = 20;
+// Room between an icon and the caption beside it.
+constexpr double ICON_GAP = 8;
 
 double widthOf(const std::shared_ptr<Texture>& texture) { return texture ? texture->width() : 0; }
 double heightOf(const std::shared_ptr<Texture>& texture) { return texture ? texture->height() : 0; }
@@ -20,6 +24,8 @@ Button::Button(std::shared_ptr<Texture> upState, std::string text, std::shared_p
       _contents(std::make_shared<DisplayObjectContainer>()),
       _background(std::make_shared<Image>(_upState)),
       _caption(std::make_shared<TextField>(widthOf(_upState), heightOf(_upState), std::move(text), "", 12, 0)) {
+    _caption->setAutoScale(true);
+    _caption->setWordWrap(false);
     layOut();
     _contents->addChild(_background);
     _contents->addChild(_caption);
@@ -34,7 +40,26 @@ void Button::layOut() {
     _contents->setPivotX(halfWidth);
     _contents->setPivotY(halfHeight);
     _contents->setPosition(halfWidth, halfHeight);
-    _caption->setBoxSize(widthOf(_upState), heightOf(_upState));
+    if (!_icon) {
+        _caption->setPosition(0, 0);
+        _caption->setBoxSize(widthOf(_upState), heightOf(_upState));
+        return;
+    }
+    const double margin = std::max(0.0, (heightOf(_upState) - _icon->height()) / 2);
+    _icon->setPosition(margin, margin);
+    const double captionLeft = margin + _icon->width() + ICON_GAP;
+    _caption->setPosition(captionLeft, 0);
+    _caption->setBoxSize(std::max(0.0, widthOf(_upState) - margin - captionLeft), heightOf(_upState));
+}
+
+void Button::setIcon(std::shared_ptr<Texture> icon) {
+    if (_icon) _icon->removeFromParent(true);
+    _icon.reset();
+    if (icon) {
+        _icon = std::make_shared<Image>(std::move(icon));
+        _contents->addChildAt(_icon, 1);
+    }
+    layOut();
 }
 
 void Button::setStates(std::shared_ptr<Texture> upState, std::shared_ptr<Texture> downState) {

@@ -79,6 +79,12 @@ void TextField::setAutoScale(bool shrinkToFit) {
     invalidate();
 }
 
+void TextField::setWordWrap(bool wrap) {
+    if (wrap == _wordWrap) return;
+    _wordWrap = wrap;
+    invalidate();
+}
+
 void TextField::setBoxSize(double width, double height) {
     if (width == _boxWidth && height == _boxHeight) return;
     _boxWidth = width;
@@ -122,7 +128,7 @@ void TextField::ensureRendered(double contentScale) {
     _renderedFontSize = _fontSize;
     if (_text.empty()) return;
 
-    TextLayout::Options options{_fontSize, _boxWidth, _boxHeight, _hAlign, _vAlign, _autoScale, contentScale};
+    TextLayout::Options options{_fontSize, _boxWidth, _boxHeight, _hAlign, _vAlign, _autoScale, _wordWrap, contentScale};
     const std::string& family = _fontName;
     bool bold = _bold;
     TextLayout layout([&family, bold](int pixelSize) { return FontLibrary::instance().font(family, bold, pixelSize); },

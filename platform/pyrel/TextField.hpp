@@ -20,9 +20,10 @@ public:
 };
 
 // A box of width x height design units with UTF-8 text (Latin and Cyrillic) laid out
-// inside it, wrapped at word boundaries, aligned both ways. With `autoScale` the font
-// shrinks until the text fits the box. The rendered text is kept until something that
-// changes it is set; it is drawn at the renderer's content scale so it stays sharp.
+// inside it, wrapped at word boundaries (unless `wordWrap` is off), aligned both ways.
+// With `autoScale` the font shrinks until the text fits the box. The rendered text is
+// kept until something that changes it is set; it is drawn at the renderer's content
+// scale so it stays sharp.
 class TextField : public DisplayObject {
 public:
     TextField(double width, double height, std::string text = "", std::string fontName = "",
@@ -45,6 +46,8 @@ public:
     void setVAlign(VAlign align);
     bool autoScale() const { return _autoScale; }
     void setAutoScale(bool shrinkToFit);
+    bool wordWrap() const { return _wordWrap; }
+    void setWordWrap(bool wrap);
     double boxWidth() const { return _boxWidth; }
     double boxHeight() const { return _boxHeight; }
     void setBoxSize(double width, double height);
@@ -76,6 +79,7 @@ private:
     HAlign _hAlign = HAlign::CENTER;
     VAlign _vAlign = VAlign::CENTER;
     bool _autoScale = false;
+    bool _wordWrap = true;
 
     bool _stale = true;
     double _renderedScale = 0;

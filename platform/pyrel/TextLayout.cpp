@@ -195,7 +195,13 @@ bool TextLayout::layOut(int pixelSize) {
     int glyphHeight = TTF_FontHeight(font);
 
     std::vector<std::string> texts;
-    for (const std::string& paragraph : _paragraphs) wrapParagraph(font, paragraph, _rasterWidth, texts);
+    for (const std::string& paragraph : _paragraphs) {
+        if (_options.wordWrap) {
+            wrapParagraph(font, paragraph, _rasterWidth, texts);
+        } else {
+            texts.push_back(paragraph);
+        }
+    }
     int count = static_cast<int>(texts.size());
     _blockHeight = (count - 1) * _lineHeight + glyphHeight;
     int spare = _rasterHeight - _blockHeight;

@@ -18,9 +18,9 @@ enum class VAlign { TOP, CENTER, BOTTOM };
 // UTF-8 text laid out in a box and drawn into pixels, apart from any display object.
 // The box is given in design units and laid out at `contentScale` pixels per unit:
 // lines break at "\n", "\r" and "\r\n", wrap at spaces to the box's width (a word wider
-// than the box breaks between characters) and are aligned both ways. With autoScale the
-// font shrinks, never below MIN_FONT_SIZE, until the lines fit the box. Invalid UTF-8
-// is laid out with U+FFFD in place of each bad byte.
+// than the box breaks between characters) unless wordWrap is off, and are aligned both
+// ways. With autoScale the font shrinks, never below MIN_FONT_SIZE, until the lines fit
+// the box. Invalid UTF-8 is laid out with U+FFFD in place of each bad byte.
 //
 // Invariant: lines() and bounds() describe exactly what raster() draws.
 class TextLayout {
@@ -40,6 +40,9 @@ public:
         HAlign hAlign = HAlign::CENTER;
         VAlign vAlign = VAlign::CENTER;
         bool autoScale = false;
+        // Off: only the text's own line breaks start a line (with autoScale, the font
+        // shrinks until the widest line fits).
+        bool wordWrap = true;
         double contentScale = 1;  // raster pixels per design unit
     };
 

@@ -33,10 +33,8 @@ const Rgb MODE_COLOURS[3] = {S::GREEN, S::ORANGE, S::RED};
 
 using IconOf = void (*)(cairo_t*, double, double, double);
 
-Draw pill(Rgb colour, IconOf icon = nullptr) {
-    return [colour, icon](cairo_t* cr, double w, double h, int index) {
-        S::pill(cr, w, h, colour, index == 1, icon ? S::Icon(icon) : S::Icon());
-    };
+Draw pill(Rgb colour) {
+    return [colour](cairo_t* cr, double w, double h, int index) { S::pill(cr, w, h, colour, index == 1); };
 }
 
 Draw roundButton(Rgb colour, S::Icon icon) {
@@ -91,15 +89,22 @@ void menuBackground(cairo_t* cr, double w, double h) {
     }
 }
 
+// The top bar with the wells of the counters every screen shows, where the bar's records
+// nest their markers pill_1 to pill_3. The level's clock brings its own well (clockWell),
+// so that a round without a clock shows no empty one.
 void topPanel(cairo_t* cr, double w, double h) {
-    cairo_rectangle(cr, 0, 0, w, h - 10);
-    P::inkedGradient(cr, S::VIOLET.shade(0.15), S::VIOLET.shade(-0.4), 0, h - 10, 4);
-    cairo_rectangle(cr, 0, h - 12, w, 10);
-    P::inkedGradient(cr, S::GOLD.shade(0.3), S::GOLD.shade(-0.3), h - 12, h - 2, 3);
-    for (double x : {10.0, w * 0.33 + 6, w * 0.66 + 6}) {  // wells behind the counters
-        P::roundedRect(cr, x, 14, w * 0.31, h - 38, (h - 38) / 2);
-        P::fill(cr, Rgb::hex(0x1B1436), 0.45);
-    }
+    cairo_rectangle(cr, 0, 0, w, h - 8);
+    P::inkedGradient(cr, S::VIOLET.shade(0.15), S::VIOLET.shade(-0.4), 0, h - 8, 4);
+    cairo_rectangle(cr, 0, h - 10, w, 8);
+    P::inkedGradient(cr, S::GOLD.shade(0.3), S::GOLD.shade(-0.3), h - 10, h - 2, 3);
+    const double wells[][2] = {{8, 188}, {392, 176}, {576, 184}};
+    for (const auto& well : wells) S::well(cr, well[0], 8, well[1], h - 20);
+}
+
+// The clock in the left end of its own well.
+void clockWell(cairo_t* cr, double w, double h) {
+    S::well(cr, 0, 0, w, h);
+    I::clock(cr, h / 2, h / 2, h * 2 / 3);
 }
 
 void lineBackground(cairo_t* cr, double w, double h) {
@@ -217,6 +222,19 @@ Draw stillOf(void (*draw)(cairo_t*, double, double)) {
     return [draw](cairo_t* cr, double w, double h, int) { draw(cr, w, h); };
 }
 
+// The icons of the buttons that carry one beside their caption.
+std::map<std::string, IconOf> makeButtonIcons() {
+    std::map<std::string, IconOf> icons;
+    for (const char* mode : {"Easy", "Medium", "Hard"})
+        icons[std::string("AsseSelectModetPlay") + mode + "Button"] = I::play;
+    icons["AsseContinueBtn"] = I::play;
+    icons["AsseReplayButton"] = I::replay;
+    icons["AssetConnectFacebookButton"] = I::people;
+    icons["AssetConnectSharekButton"] = I::share;
+    icons["AssetMainMenuTopScoreBigBtn"] = I::trophy;
+    return icons;
+}
+
 std::map<std::string, Draw> makeArt() {
     std::map<std::string, Draw> art;
     // Backgrounds, panels and bars.
@@ -235,7 +253,7 @@ std::map<std::string, Draw> makeArt() {
         art[std::string("Asset") + modes[mode] + "Head"] = [mode](cairo_t* cr, double w, double h, int) {
             I::face(cr, w / 2, h / 2, std::min(w, h), mode);
         };
-        art[std::string("AsseSelectModetPlay") + modes[mode] + "Button"] = pill(colour, I::play);
+        art[std::string("AsseSelectModetPlay") + modes[mode] + "Button"] = pill(colour);
     }
     art["AssetTextGameModeBg"] = [](cairo_t* cr, double w, double h, int frame) {
         S::ribbon(cr, w, h, MODE_COLOURS[frame % 3]);
@@ -278,13 +296,13 @@ std::map<std::string, Draw> makeArt() {
     });
     art["AssetMainMenuMedalsBtn"] = roundButton(S::VIOLET.shade(0.2), I::medal);
     art["AssetMainMenuTopScoreBtn"] = roundButton(S::GREEN, I::trophy);
-    art["AssetMainMenuTopScoreBigBtn"] = pill(S::GREEN, I::trophy);
-    art["AsseContinueBtn"] = pill(S::GREEN, I::play);
-    art["AsseReplayButton"] = pill(S::ORANGE, I::replay);
+    art["AssetMainMenuTopScoreBigBtn"] = pill(S::GREEN);
+    art["AsseContinueBtn"] = pill(S::GREEN);
+    art["AsseReplayButton"] = pill(S::ORANGE);
     art["AsseBigButton"] = pill(S::ORANGE);
     art["AsseSelectModetPlayButton"] = pill(S::GREEN);
-    art["AssetConnectFacebookButton"] = pill(S::BLUE, I::people);
-    art["AssetConnectSharekButton"] = pill(S::BLUE, I::share);
+    art["AssetConnectFacebookButton"] = pill(S::BLUE);
+    art["AssetConnectSharekButton"] = pill(S::BLUE);
     art["AssetInviteFriendsBtn"] = roundButton(S::GREEN, I::people);
     // Icons and pictures.
     art["AssetHartIcon"] = picture([](cairo_t* cr, double cx, double cy, double size) { I::heart(cr, cx, cy, size); });
@@ -293,7 +311,7 @@ std::map<std::string, Draw> makeArt() {
     });
     art["AssetCointIcon"] = picture(I::coin);
     art["AssetCrystalIcon"] = picture(I::crystal);
-    art["AssetClockIcon"] = picture(I::clock);
+    art["AssetClockIcon"] = stillOf(clockWell);
     art["AssetLocker"] = picture(I::padlock);
     art["AssetBigCrystalIcon"] = stillOf(bigCrystal);
     art["AssetSettingIcon"] = plated(S::BLUE, [](cairo_t* cr, double cx, double cy, double size) {
@@ -328,6 +346,15 @@ std::optional<Draw> ScreenArt::of(const std::string& symbol) {
 std::optional<std::string> ScreenArt::sharedWith(const std::string& symbol) {
     if (symbol == GateArt::SECOND_HALF) return GateArt::FIRST_HALF;
     return std::nullopt;
+}
+
+std::optional<ScreenArt::ButtonIcon> ScreenArt::iconOf(const std::string& symbol, int buttonHeight) {
+    static const std::map<std::string, IconOf> icons = makeButtonIcons();
+    auto found = icons.find(symbol);
+    if (found == icons.end()) return std::nullopt;
+    // Even, as every piece is, so that the half-size pages hold it whole.
+    const int side = 2 * static_cast<int>(std::lround(S::pillIconSide(buttonHeight) / 2));
+    return ButtonIcon{side, picture(found->second)};
 }
 
 int ScreenArt::pictureOf(const std::string& symbol, int index) {

@@ -21,6 +21,15 @@ public:
     static int pictureOf(const std::string& symbol, int index);
     // The symbol whose pictures this one shows as its own, picture for picture, if any.
     static std::optional<std::string> sharedWith(const std::string& symbol);
+
+    // A button's icon is a picture of its own after the up and down states, so that the
+    // button can stand its caption beside it: a square of `side`, or none.
+    struct ButtonIcon {
+        int side;
+        Draw draw;
+    };
+    static constexpr int ICON_PICTURE = 2;
+    static std::optional<ButtonIcon> iconOf(const std::string& symbol, int buttonHeight);
 };
 
 }  // namespace assetgen

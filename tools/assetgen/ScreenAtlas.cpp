@@ -29,6 +29,12 @@ void addPictures(AtlasWriter& page, const ScreenSymbol& symbol, const ScreenArt:
         const double h = symbol.height;
         page.add({name, symbol.width, symbol.height, [draw, w, h, index](cairo_t* cr) { draw(cr, w, h, index); }});
     }
+    if (symbol.kind != ScreenSymbol::Kind::Button) return;
+    if (auto icon = ScreenArt::iconOf(symbol.name, symbol.height)) {
+        const double side = icon->side;
+        page.add({ScreenAtlas::pictureName(symbol.name, ScreenArt::ICON_PICTURE), icon->side, icon->side,
+                  [draw = icon->draw, side](cairo_t* cr) { draw(cr, side, side, 0); }});
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr double PRESSED_SHADE = -0.22;
 
 }  // namespace
 
-void ScreenShapes::pill(cairo_t* cr, double w, double h, Rgb colour, bool pressed, const Icon& icon) {
+void ScreenShapes::pill(cairo_t* cr, double w, double h, Rgb colour, bool pressed) {
     const double sink = pressed ? SINK : 0;
     const Rgb face = pressed ? colour.shade(PRESSED_SHADE) : colour;
     const double radius = (h - 12) / 2;
@@ -23,7 +23,11 @@ void ScreenShapes::pill(cairo_t* cr, double w, double h, Rgb colour, bool presse
     P::inkedGradient(cr, face.shade(0.3), face.shade(-0.15), 4 + sink, h - 8 + sink, INK_WIDTH);
     P::roundedRect(cr, 14, 9 + sink, w - 28, (h - 12) * 0.42, radius * 0.8);
     P::fill(cr, Rgb::hex(0xFFFFFF), 0.22);
-    if (icon) icon(cr, 4 + radius + 6, 4 + sink + (h - 12) / 2, (h - 12) * 0.62);
+}
+
+void ScreenShapes::well(cairo_t* cr, double x, double y, double w, double h) {
+    P::roundedRect(cr, x, y, w, h, h / 2);
+    P::fill(cr, Rgb::hex(0x1B1436), 0.45);
 }
 
 void ScreenShapes::round(cairo_t* cr, double w, double h, Rgb colour, bool pressed, const Icon& icon) {
