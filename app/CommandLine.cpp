@@ -1,7 +1,9 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <string_view>
 
+#include "app/Screenshot.hpp"
 #include "app/TextNumbers.hpp"
 
 namespace app {
@@ -74,25 +76,49 @@ bool readScript(const std::string& text, Options& options) {
     return !text.empty();
 }
 
+void readHeadless(Options& options) { options.headless = true; }
+void readHelp(Options& options) { options.help = true; }
+
+// An option alone.
+struct FlagOption {
+    std::string_view name;
+    void (*read)(Options& options);
+    std::string_view help;
+};
+
 // An option followed by its value.
 struct ValueOption {
     std::string_view name;
-    std::string_view form;  // what the value looks like, for the messages
+    std::string_view placeholder;  // the value in the usage line
+    std::string_view form;         // what the value looks like, for the messages
     bool (*read)(const std::string& value, Options& options);
+    bool repeatable;
+    std::string_view help;  // lines after the first are indented under it
+};
+
+constexpr FlagOption FLAG_OPTIONS[] = {
+    {"--help", readHelp, "print these options and exit"},
+    {"--headless", readHeadless, "run without a window, as fast as the loop goes"},
 };
 
 constexpr ValueOption VALUE_OPTIONS[] = {
-    {"--frames", "a whole number", readFrames},
-    {"--screenshot", "a file path", readScreenshot},
-    {"--size", "WIDTHxHEIGHT in pixels", readSize},
-    {"--round", "PACK:MODE, as 1:easy", readRound},
-    {"--tap", "X,Y@FRAME", readTap},
-    {"--seed", "a whole number or 'random'", readSeed},
-    {"--script", "a file path", readScript},
+    {"--frames", "N", "a whole number", readFrames, false, "stop after N frames"},
+    {"--size", "WxH", "WIDTHxHEIGHT in pixels", readSize, false,
+     "the emulated screen, or the window, in pixels (headless default 768x1364)"},
+    {"--screenshot", "PATH", "a file path", readScreenshot, false,
+     "save the last frame as a PNG file (a path naming anything but a\nregular file is refused)"},
+    {"--tap", "X,Y@FRAME", "X,Y@FRAME", readTap, true, "tap at design coordinates on that frame (repeatable)"},
+    {"--round", "PACK:MODE", "PACK:MODE, as 1:easy", readRound, false,
+     "play one round of that pack and mode at once, printing its events"},
+    {"--seed", "N|random", "a whole number or 'random'", readSeed, false,
+     "fix every random draw of the run (headless runs use seed 1 unless\n'random' is given; a window draws a fresh seed)"},
+    {"--script", "FILE", "a file path", readScript, false,
+     "play a headless session from FILE: taps, screenshots, printed and\nexpected values, each on its frame (see the README)"},
 };
 
-const ValueOption* valueOption(std::string_view name) {
-    for (const ValueOption& option : VALUE_OPTIONS) {
+template <class Option, std::size_t Count>
+const Option* findOption(const Option (&options)[Count], std::string_view name) {
+    for (const Option& option : options) {
         if (option.name == name) return &option;
     }
     return nullptr;
@@ -103,17 +129,27 @@ bool isValue(const std::vector<std::string>& arguments, std::size_t at) {
     return at < arguments.size() && arguments[at].rfind("--", 0) != 0;
 }
 
+// "  --frames N         stop after N frames", continuation lines under the description.
+void addOptionLines(std::string& text, std::string_view option, std::string_view help) {
+    constexpr std::size_t kDescriptionColumn = 21;
+    std::string lead = "  " + std::string(option);
+    lead.resize(std::max(kDescriptionColumn, lead.size() + 1), ' ');
+    text += lead;
+    for (char c : help) text += c == '\n' ? "\n" + std::string(kDescriptionColumn, ' ') : std::string(1, c);
+    text += '\n';
+}
+
 }  // namespace
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--headless") {
-            options.headless = true;
+        if (const FlagOption* flag = findOption(FLAG_OPTIONS, argument)) {
+            flag->read(options);
             continue;
         }
-        const ValueOption* option = valueOption(argument);
+        const ValueOption* option = findOption(VALUE_OPTIONS, argument);
         if (option == nullptr) {
             error = "unknown option '" + argument + "'";
             return std::nullopt;
@@ -132,6 +168,11 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
         error = "--script plays its own frames and taps: it does not combine with --frames, --tap or --round";
         return std::nullopt;
     }
+    // Checked here, so a path that no picture may replace is refused before anything runs.
+    if (auto refusal = screenshotRefusal(options.screenshot)) {
+        error = "--screenshot " + *refusal;
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -142,19 +183,15 @@ std::optional<std::uint64_t> runSeed(const Options& options) {
 }
 
 std::string usage(const std::string& program) {
-    return "usage: " + program +
-           " [--headless] [--frames N] [--size WxH] [--screenshot PATH] [--tap X,Y@FRAME]... [--round PACK:MODE]"
-           " [--seed N|random] [--script FILE]\n"
-           "  --headless         run without a window, as fast as the loop goes\n"
-           "  --frames N         stop after N frames\n"
-           "  --size WxH         the emulated screen, or the window, in pixels (headless default 768x1364)\n"
-           "  --screenshot PATH  save the last frame as a PNG file\n"
-           "  --tap X,Y@FRAME    tap at design coordinates on that frame (repeatable)\n"
-           "  --round PACK:MODE  play one round of that pack and mode at once, printing its events\n"
-           "  --seed N|random    fix every random draw of the run (headless runs use seed 1 unless\n"
-           "                     'random' is given; a window draws a fresh seed)\n"
-           "  --script FILE      play a headless session from FILE: taps, screenshots, printed and\n"
-           "                     expected values, each on its frame (see the README)\n";
+    std::string line = "usage: " + program;
+    for (const FlagOption& flag : FLAG_OPTIONS) line += " [" + std::string(flag.name) + "]";
+    for (const ValueOption& option : VALUE_OPTIONS)
+        line += " [" + std::string(option.name) + " " + std::string(option.placeholder) + "]" + (option.repeatable ? "..." : "");
+    std::string text = line + "\n";
+    for (const FlagOption& flag : FLAG_OPTIONS) addOptionLines(text, flag.name, flag.help);
+    for (const ValueOption& option : VALUE_OPTIONS)
+        addOptionLines(text, std::string(option.name) + " " + std::string(option.placeholder), option.help);
+    return text;
 }
 
 }  // namespace app

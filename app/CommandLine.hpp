@@ -15,6 +15,7 @@ struct ScriptedTap {
 };
 
 struct Options {
+    bool help = false;  // --help: print the options and exit
     bool headless = false;
     std::optional<std::uint64_t> frames;  // stop after this many passes of the loop
     std::string screenshot;               // where the last frame goes as PNG
@@ -37,11 +38,13 @@ struct Options {
 inline constexpr std::uint64_t HEADLESS_SEED = 1;
 
 // Parses the command line; nothing (and a message in `error`) for anything unknown or
-// malformed, an option without its value, or --script with an option it replaces.
+// malformed, an option without its value, --script with an option it replaces, or a
+// --screenshot path that names anything but a regular file.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 // The seed the run draws from: the one given, else HEADLESS_SEED when headless; nothing
 // (a fresh random seed) for a window or --seed random.
 std::optional<std::uint64_t> runSeed(const Options& options);
+// The usage line and every option with what it does: the text of --help.
 std::string usage(const std::string& program);
 
 }  // namespace app

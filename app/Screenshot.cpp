@@ -1,6 +1,7 @@
 #include "app/Screenshot.hpp"
 
 #include "platform/display/Screen.hpp"
+#include "platform/files/FileKind.hpp"
 #include "platform/render/Canvas.hpp"
 #include "platform/loop/Runtime.hpp"
 
@@ -16,6 +17,12 @@ bool saveScreenshot(const std::string& path, bool window) {
     if (window || runtime.framesDrawn() == 0) runtime.drawFrame();
     auto pixels = canvas.readPixels();
     return pixels && platform::savePng(*pixels, path);
+}
+
+std::optional<std::string> screenshotRefusal(const std::string& path) {
+    auto kind = platform::notARegularFile(path);
+    if (!kind) return std::nullopt;
+    return "'" + path + "' names " + std::string(*kind) + ", not a regular file to replace";
 }
 
 }  // namespace app

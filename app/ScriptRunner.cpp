@@ -54,7 +54,12 @@ void ScriptRunner::ended(std::uint64_t passesRun) {
 
 void ScriptRunner::run(const ScriptCommand& command) {
     if (const auto* shot = std::get_if<TakeScreenshot>(&command.action)) {
-        if (!saveScreenshot(shot->path, false)) fail(command, "cannot write the screenshot to " + shot->path);
+        // Looked at again when it is taken: the path may have changed since the script was read.
+        if (auto refusal = screenshotRefusal(shot->path)) {
+            fail(command, "screenshot " + *refusal);
+        } else if (!saveScreenshot(shot->path, false)) {
+            fail(command, "cannot write the screenshot to " + shot->path);
+        }
     } else if (const auto* print = std::get_if<PrintValue>(&command.action)) {
         std::printf("%s %s\n", print->value.name.c_str(), currentValue(print->value).c_str());
         std::fflush(stdout);

@@ -9,6 +9,8 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // The outcome of reading one command's arguments.
 using LineResult = std::variant<ScriptAction, std::string>;
 
@@ -127,6 +129,8 @@ std::string commandNames() {
 }  // namespace
 
 ParsedScript parseScript(std::string_view text, const ScriptVocabulary& vocabulary) {
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with(UTF8_BYTE_ORDER_MARK)) text.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
     std::vector<ScriptCommand> commands;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
@@ -145,6 +149,9 @@ ParsedScript parseScript(std::string_view text, const ScriptVocabulary& vocabula
         if (!parseNumber(words[0], parsed.frame) || parsed.frame == 0)
             return ScriptError{lineNumber, "a line begins with its frame, a whole number from 1, not '" +
                                                std::string(words[0]) + "'"};
+        if (parsed.frame > MAX_SCRIPT_FRAME)
+            return ScriptError{lineNumber, "frame " + std::to_string(parsed.frame) + " is past the last frame a script may name, " +
+                                               std::to_string(MAX_SCRIPT_FRAME)};
         if (!commands.empty() && parsed.frame < commands.back().frame)
             return ScriptError{lineNumber, "frame " + std::to_string(parsed.frame) + " comes after frame " +
                                                std::to_string(commands.back().frame) + " of line " +

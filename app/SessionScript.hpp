@@ -64,8 +64,13 @@ struct ScriptError {
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
 
+// The last frame a script may name: about 46 hours of play at 60 frames a second, far past
+// any session worth scripting, and far from the end of the frame counter.
+inline constexpr std::uint64_t MAX_SCRIPT_FRAME = 10'000'000;
+
 // Reads a whole script, one command a line ("FRAME COMMAND ARGUMENTS...", blank lines and
-// lines starting with '#' skipped). Either every command, in order, or the first error.
+// lines starting with '#' skipped, a UTF-8 byte-order mark at the start passed over).
+// Either every command, in order, or the first error.
 ParsedScript parseScript(std::string_view text, const ScriptVocabulary& vocabulary);
 
 // "FILE:LINE: reason", or "FILE: reason" for the file as a whole.

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n%s", argv[0], error.c_str(), app::usage(argv[0]).c_str());
         return 2;
     }
+    if (options->help) return std::printf("%s", app::usage(argv[0]).c_str()) < 0 ? 1 : 0;
     platform::registerEmbeddedData();
     if (!options->roundPack.empty()) {
         if (auto refusal = app::RoundDriver::refusal(options->roundPack, options->roundMode)) {

@@ -50,7 +50,8 @@ public:
     virtual void keepNextFrame() {}
 };
 
-// Writes a bitmap as a PNG file; false (and nothing written) when it cannot.
+// Writes a bitmap as a PNG file; false (and nothing written) when it cannot, or when the
+// path names anything but a regular file (a link, a directory, a device, a FIFO).
 bool savePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "tests/support/PathKinds.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -123,3 +128,64 @@ INSTANTIATE_TEST_SUITE_P(
                     SeedLine{"WindowIsRandom", "", std::nullopt},
                     SeedLine{"WindowWithSeed", "--seed 0", 0u}),
     seedName);
+
+namespace {
+
+class RefusedScreenshotPath : public testing::TestWithParam<test::PathKind> {};
+
+std::string targetName(const testing::TestParamInfo<test::PathKind>& info) { return test::pathKindName(info.param); }
+
+}  // namespace
+
+// A picture only ever replaces a regular file: anything else at the path, looked at
+// without following a link, refuses the command line.
+TEST_P(RefusedScreenshotPath, NamesWhatIsThere) {
+    test::TempFolder folder("options");
+    const std::filesystem::path target = folder.path() / "shot.png";
+    if (!test::makePathOfKind(GetParam(), target)) GTEST_SKIP() << "this machine cannot make it";
+    std::string error;
+    EXPECT_FALSE(app::parseCommandLine({"--headless", "--screenshot", target.string()}, error).has_value());
+    EXPECT_EQ(error, "--screenshot '" + target.string() + "' names " + test::pathKindSeenAs(GetParam()) +
+                         ", not a regular file to replace");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedScreenshotPath, testing::ValuesIn(test::NON_REGULAR_KINDS), targetName);
+
+TEST(CommandLine, TakesAScreenshotPathOfARegularFileOrAFreeOne) {
+    test::TempFolder folder("options");
+    const std::string older = (folder.path() / "old.png").string();
+    std::ofstream(older) << "an older picture";
+    for (const std::string& path : {older, (folder.path() / "new.png").string()}) {
+        std::string error;
+        auto options = app::parseCommandLine({"--screenshot", path}, error);
+        ASSERT_TRUE(options.has_value()) << error;
+        EXPECT_EQ(options->screenshot, path);
+    }
+}
+
+TEST(CommandLine, HelpIsAnOptionAlongsideOthers) {
+    std::string error;
+    auto options = app::parseCommandLine(words("--headless --help --frames 3"), error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_TRUE(options->help);
+    EXPECT_FALSE(app::parseCommandLine(words("--frames 3"), error)->help);
+}
+
+// Every option that the usage describes is in the README's list, and the usage line names
+// each one described.
+TEST(CommandLine, UsageAndReadmeListTheSameOptions) {
+    const std::string text = app::usage("hulvenor");
+    std::ifstream file(std::filesystem::path(HULVENOR_EXAMPLES).parent_path() / "README.md");
+    const std::string readme{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string usageLine = text.substr(0, text.find('\n'));
+    std::vector<std::string> described;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  --", 0) == 0) described.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_GE(described.size(), 9u) << text;
+    for (const std::string& option : described) {
+        EXPECT_NE(usageLine.find("[" + option), std::string::npos) << option << " in: " << usageLine;
+        EXPECT_NE(readme.find("- `" + option), std::string::npos) << option << " in the README";
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "tests/support/HulvenorRun.hpp"
 #include "tests/support/LoopbackServer.hpp"
+#include "tests/support/PathKinds.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/XvfbDisplay.hpp"
 
@@ -59,6 +60,42 @@ TEST(HulvenorExecutable, UnknownOptionPrintsUsageAndExitsTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << run.output;
 }
+
+TEST(HulvenorExecutable, HelpPrintsTheOptionsAndExitsZero) {
+    test::TempFolder data("exe");
+    ProcessResult run = runHulvenor("--help", data.path().string(), "", Capture::OutputOnly);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("usage: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("\n  --screenshot PATH  save the last frame"), std::string::npos) << run.output;
+}
+
+namespace {
+
+class HulvenorScreenshotTarget : public testing::TestWithParam<test::PathKind> {};
+
+std::string screenshotTargetName(const testing::TestParamInfo<test::PathKind>& info) { return test::pathKindName(info.param); }
+
+}  // namespace
+
+// Anything but a regular file at the screenshot's path refuses the run before it starts,
+// and stays as it was.
+TEST_P(HulvenorScreenshotTarget, IsRefusedWithStatusTwo) {
+    test::TempFolder data("exe");
+    const std::filesystem::path target = data.path() / "shot.png";
+    if (!test::makePathOfKind(GetParam(), target)) GTEST_SKIP() << "this machine cannot make it";
+    const auto before = std::filesystem::symlink_status(target).type();
+    ProcessResult run = runHulvenor("--headless --frames 5 --screenshot '" + target.string() + "'", data.path().string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("--screenshot '" + target.string() + "' names " + test::pathKindSeenAs(GetParam())),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("AmbrixGameFrameworkAddon"), std::string::npos) << "nothing started: " << run.output;
+    EXPECT_EQ(std::filesystem::symlink_status(target).type(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HulvenorScreenshotTarget,
+                         testing::ValuesIn(test::NON_REGULAR_KINDS),
+                         screenshotTargetName);
 
 TEST(HulvenorExecutable, HeadlessScreenshotHasTheEmulatedScreensSize) {
     test::TempFolder data("exe");

@@ -281,12 +281,22 @@ TEST_P(HulvenorSessionFails, WithItsLineAndStatus) {
     EXPECT_EQ(started, GetParam().exitCode == 1) << run.output;
 }
 
+// A directory given as the script is refused, not thrown at.
+TEST_F(HulvenorSession, ADirectoryAsTheScriptIsRefused) {
+    ProcessResult run = play(data.path());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(data.path().string() + ": the script is a directory, not a regular file"), std::string::npos)
+        << run.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, HulvenorSessionFails,
     testing::Values(
         FailingScript{"FrameGoingBackwards", "100 print coins\n50 print lives\n", 2,
                       ":2: frame 50 comes after frame 100 of line 1: frames never go backwards"},
         FailingScript{"MissingFile", nullptr, 2, ": cannot read the script"},
+        FailingScript{"TapOnTheLargestFrame", "18446744073709551615 tap 1,2\n", 2,
+                      ":1: frame 18446744073709551615 is past the last frame a script may name, 10000000"},
         FailingScript{"FailedExpectation", "100 expect screen main_menu\n100 expect coins 999\n100 print coins\n", 1,
                       ":2: expect coins: expected 999, found 1000"},
         FailingScript{"TapOnAScreenNotOnTop", "100 tap result/replay_btn\n120 print coins\n", 1,

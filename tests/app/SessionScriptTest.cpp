@@ -71,6 +71,15 @@ TEST(SessionScript, ReadsEveryValueName) {
     EXPECT_EQ(std::get<app::ExpectValue>(commands[4].action).expected, app::NO_VALUE);
 }
 
+// A byte-order mark before the first line is passed over; the last frame allowed is kept.
+TEST(SessionScript, SkipsAByteOrderMarkAndTakesTheLastFrameAllowed) {
+    auto commands = commandsOf("\xEF\xBB\xBF" "5 print coins\n10000000 print lives\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].line, 1u);
+    EXPECT_EQ(commands[0].frame, 5u);
+    EXPECT_EQ(commands[1].frame, app::MAX_SCRIPT_FRAME);
+}
+
 namespace {
 
 struct RefusedScript {
@@ -127,6 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedScript{"BestOfAnUnknownPack", "1 print best:9:easy\n", 1, "no pack '9' in 'best:9:easy' (packs: 1, 2)"},
         RefusedScript{"UnlockedOfAnUnknownMode", "1 expect unlocked:1:extreme true\n", 1,
                       "no mode 'extreme' in 'unlocked:1:extreme' (modes: easy, medium, hard)"},
+        RefusedScript{"FramePastTheLimit", "10000001 print coins\n", 1,
+                      "frame 10000001 is past the last frame a script may name, 10000000"},
+        RefusedScript{"LargestFrameNumber", "1 print coins\n18446744073709551615 tap 1,2\n", 2,
+                      "frame 18446744073709551615 is past the last frame a script may name, 10000000"},
+        RefusedScript{"FrameBeyondTheCounter", "18446744073709551616 tap 1,2\n", 1,
+                      "a line begins with its frame, a whole number from 1, not '18446744073709551616'"},
+        RefusedScript{"ByteOrderMarkNotAtTheStart", "1 print coins\n\xEF\xBB\xBF" "2 print coins\n", 2,
+                      "a line begins with its frame, a whole number from 1, not '\xEF\xBB\xBF" "2'"},
         RefusedScript{"ExpectWithoutValue", "1 expect coins\n", 1, "expect takes a value name and the value it should have"},
         RefusedScript{"ExpectUnknownScreen", "1 expect screen levle\n", 1,
                       "no screen 'levle' (screens: main_menu, select_mode, level, result, none)"}),

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/images/ImageDecoder.hpp"
 #include "platform/render/Canvas.hpp"
+#include "tests/support/PathKinds.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -63,4 +66,43 @@ TEST(PngWriterTest, FailsWithoutWritingAnything) {
     };
     for (const Case& c : cases) EXPECT_FALSE(platform::savePng(c.bitmap, c.path.string())) << c.what;
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+namespace {
+
+class PngWriterTarget : public testing::TestWithParam<test::PathKind> {};
+
+std::string targetName(const testing::TestParamInfo<test::PathKind>& info) { return test::pathKindName(info.param); }
+
+}  // namespace
+
+// A path that names anything but a regular file is left as it was, and so is what a link
+// points at.
+TEST_P(PngWriterTarget, IsNeverReplaced) {
+    test::TempFolder folder("png");
+    const fs::path target = folder.path() / "shot.png";
+    if (!test::makePathOfKind(GetParam(), target)) GTEST_SKIP() << "this machine makes no " << test::pathKindName(GetParam());
+    const auto before = fs::symlink_status(target).type();
+    EXPECT_FALSE(platform::savePng(Bitmap{1, 1, {1, 2, 3, 255}}, target.string()));
+    EXPECT_EQ(fs::symlink_status(target).type(), before);
+    if (GetParam() == test::PathKind::LinkToFile) EXPECT_EQ(readFile(test::linkedFile(target)), test::LINKED_TEXT);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().string().find(".partial"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PngWriterTarget,
+                         testing::ValuesIn(test::NON_REGULAR_KINDS),
+                         targetName);
+
+// The picture goes first into a file made for it: a link planted under the name that file
+// would take is passed over, never written through.
+TEST(PngWriterTest, WritesThroughNoLinkPlantedBesideTheTarget) {
+    test::TempFolder folder("png");
+    const fs::path target = folder.path() / "shot.png";
+    const fs::path planted = target.string() + ".partial-" + std::to_string(getpid()) + "-0";
+    ASSERT_TRUE(test::makePathOfKind(test::PathKind::LinkToFile, planted));
+    ASSERT_TRUE(platform::savePng(Bitmap{1, 1, {1, 2, 3, 255}}, target.string()));
+    EXPECT_EQ(readFile(test::linkedFile(planted)), test::LINKED_TEXT);
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_TRUE(platform::ImageDecoder::decode(readFile(target)));
 }
