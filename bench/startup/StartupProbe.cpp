@@ -1,8 +1,7 @@
 // Start-up time and peak memory of the whole hulvenor process, headless. Not a Google
 // Benchmark: what it measures is a process, from its spawn to the "framework_ini" line,
 // phase by phase, as the median of several runs; then the peak resident memory of a round.
-//
-//   hulvenor_startup [--runs N] [--size WxH] [--round PACK:MODE] [--round-frames N] [EXECUTABLE]
+// Its options are in USAGE below.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -96,23 +96,128 @@ double median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::optional<std::string> valueAfter(std::vector<std::string>& arguments, const std::string& option) {
-    auto found = std::find(arguments.begin(), arguments.end(), option);
-    if (found == arguments.end() || found + 1 == arguments.end()) return std::nullopt;
-    std::string value = *(found + 1);
-    arguments.erase(found, found + 2);
-    return value;
+constexpr const char* USAGE =
+    "usage: hulvenor_startup [--help] [--runs N] [--size WxH] [--round PACK:MODE] [--round-frames N] [EXECUTABLE]\n"
+    "  --help              print these options and exit\n"
+    "  --runs N            start-ups measured, a whole number from 1 (default 5)\n"
+    "  --size WxH          the emulated screen in pixels (default 768x1364)\n"
+    "  --round PACK:MODE   the round whose peak memory is measured (default 2:easy)\n"
+    "  --round-frames N    frames of that round, a whole number from 1 (default 600)\n"
+    "  EXECUTABLE          the game to start (default: the one built beside this tool)\n";
+
+struct ProbeOptions {
+    int runs = 5;
+    std::string size = "768x1364";
+    std::string round = "2:easy";
+    std::string roundFrames = "600";
+    std::string program = HULVENOR_EXECUTABLE;
+    bool help = false;
+};
+
+// A whole number from 1, all of the text.
+bool positive(const std::string& text) {
+    int value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size() && value >= 1;
+}
+
+bool readRuns(const std::string& text, ProbeOptions& options) {
+    if (!positive(text)) return false;
+    options.runs = std::stoi(text);
+    return true;
+}
+
+// "WxH": two whole numbers from 1 around an x; the game checks the rest.
+bool readSize(const std::string& text, ProbeOptions& options) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos || !positive(text.substr(0, cross)) || !positive(text.substr(cross + 1))) return false;
+    options.size = text;
+    return true;
+}
+
+bool readRound(const std::string& text, ProbeOptions& options) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+    options.round = text;
+    return true;
+}
+
+bool readRoundFrames(const std::string& text, ProbeOptions& options) {
+    if (!positive(text)) return false;
+    options.roundFrames = text;
+    return true;
+}
+
+struct ValueOption {
+    const char* name;
+    const char* form;  // what the value looks like, for the messages
+    bool (*read)(const std::string& text, ProbeOptions& options);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--runs", "a whole number from 1", readRuns},
+    {"--size", "WIDTHxHEIGHT in pixels", readSize},
+    {"--round", "PACK:MODE, as 2:easy", readRound},
+    {"--round-frames", "a whole number from 1", readRoundFrames},
+};
+
+// The options, or nothing (and why in `error`) for an unknown option, one without its
+// value or with a malformed one, or a second executable.
+std::optional<ProbeOptions> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
+    ProbeOptions options;
+    bool programGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (argument.rfind("--", 0) != 0) {
+            if (programGiven) {
+                error = "one executable only, not also '" + argument + "'";
+                return std::nullopt;
+            }
+            options.program = argument;
+            programGiven = true;
+            continue;
+        }
+        const auto* option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                          [&](const ValueOption& known) { return argument == known.name; });
+        if (option == std::end(kValueOptions)) {
+            error = "unknown option '" + argument + "'";
+            return std::nullopt;
+        }
+        if (i + 1 == arguments.size()) {
+            error = argument + " is missing its value, " + option->form;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (!option->read(value, options)) {
+            error = argument + " takes " + option->form + ", not '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int runs = std::max(1, std::stoi(valueAfter(arguments, "--runs").value_or("5")));
-    const std::string size = valueAfter(arguments, "--size").value_or("768x1364");
-    const std::string round = valueAfter(arguments, "--round").value_or("2:easy");
-    const std::string roundFrames = valueAfter(arguments, "--round-frames").value_or("600");
-    const std::string program = arguments.empty() ? HULVENOR_EXECUTABLE : arguments.front();
+    std::string error;
+    const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "hulvenor_startup: %s\n%s", error.c_str(), USAGE);
+        return 2;
+    }
+    if (parsed->help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    const int runs = parsed->runs;
+    const std::string& size = parsed->size;
+    const std::string& round = parsed->round;
+    const std::string& roundFrames = parsed->roundFrames;
+    const std::string& program = parsed->program;
 
     std::vector<std::vector<double>> phaseMs(kPhaseCount);
     std::vector<double> totals, startupPeaksMb;
