@@ -19,8 +19,8 @@ ambrix::DepositaryClass storeClass(const char* className) {
 
 std::shared_ptr<const pugi::xml_document> GameData::embeddedXml(const std::string& path) {
     auto document = std::make_shared<pugi::xml_document>();
-    if (platform::loadEmbeddedXml(path, *document)) {
-        ambrix::AmbrixTraceModule::instance().log(ambrix::AmbrixTraceModule::SYSTEM, "Error embedded data", path);
+    if (auto failure = platform::loadEmbeddedXml(path, *document)) {
+        ambrix::AmbrixTraceModule::instance().log(ambrix::AmbrixTraceModule::SYSTEM, "Error embedded data", path, *failure);
         return nullptr;
     }
     return document;

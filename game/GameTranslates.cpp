@@ -6,6 +6,7 @@
 #include "framework/core/AmbrixGameFrameworkMultilanguageWord.hpp"
 #include "framework/core/AmbrixTraceModule.hpp"
 #include "platform/files/EmbeddedFiles.hpp"
+#include "platform/files/EmbeddedXml.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace game {
@@ -16,7 +17,7 @@ constexpr const char* WORD = "word";
 constexpr const char* ID = "id";
 constexpr const char* TRANSLATE = "translate";
 
-void logFailure(const char* why) {
+void logFailure(const std::string& why) {
     ambrix::AmbrixTraceModule::instance().log(ambrix::AmbrixTraceModule::SYSTEM, "Error embedded data",
                                               GameTranslates::TRANSLATES_FILE, why);
 }
@@ -54,7 +55,7 @@ void GameTranslates::addWords(std::string_view fileText) {
     pugi::xml_parse_result parsed =
         document.load_buffer(fileText.data(), fileText.size(), pugi::parse_default | pugi::parse_trim_pcdata);
     if (!parsed) {
-        logFailure(parsed.description());
+        logFailure(platform::describeXmlFailure(parsed, fileText));
         return;
     }
     pugi::xml_node root = document.child(ROOT);
