@@ -10,6 +10,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/display/WindowScreen.hpp"
 #include "tests/platform/display/RecordingScreenListener.hpp"
 #include "tests/support/ScopedEnvironment.hpp"
@@ -157,6 +161,18 @@ TEST_F(WindowScreenTest, NoDisplayGivesNoWindowAndHalfTheDesign) {
 
 namespace {
 
+// The display's own libraries (D-Bus, which SDL's X11 driver starts) keep allocations to
+// the end of the process, which a sanitized build would report as leaks: while a real
+// window is tested, only memory errors are checked. The dummy driver's tests above check
+// the same screen for leaks.
+class DisplayLibraryAllocations {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    DisplayLibraryAllocations() { __lsan_disable(); }
+    ~DisplayLibraryAllocations() { __lsan_enable(); }
+#endif
+};
+
 // A real window on a display of the test's own, which has no window manager: the test
 // resizes the window from outside, as a manager does while the player drags its border,
 // and reads the size back from the display server. Drawn in software, so no GPU driver
@@ -212,6 +228,7 @@ protected:
     std::string failure;
 
 private:
+    DisplayLibraryAllocations _notLeaks;
     test::XvfbDisplay _xvfb;
     std::optional<test::ScopedEnvironment> _display;
     Display* _outside = nullptr;
