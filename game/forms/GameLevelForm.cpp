@@ -11,6 +11,7 @@
 #include "game/GameEngine.hpp"
 #include "game/GameLifes.hpp"
 #include "game/GameStore.hpp"
+#include "game/forms/FirstTargetHint.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
 #include "game/games/midi/GameMidiManager.hpp"
@@ -100,6 +101,7 @@ void GameLevelForm::createRound() {
         if (auto self = weak.lock()) self->handlerGameOver(event);
     });
     if (const auto& container = gameContainer()) container->addChild(_game);
+    if (auto help = getFormMovieByName(HELP)) pointAtFirstTarget(*help, *_game);
 }
 
 void GameLevelForm::formClosed() {

@@ -18,9 +18,10 @@ class PackStructure;
 
 // The play screen: hosts one round of the current pack and mode in its game container,
 // shows the run's steps (each one a coin), the coins, crystals and lives held and, in a
-// timed pack, the clock. At game over it saves the score, offers an interstitial and
-// then opens the wheel of fortune (when free spins are held) or the result; a
-// "continue" from the result resumes the same round.
+// timed pack, the clock; its tap hint points at the round's first target until the first
+// step. At game over it saves the score, offers an interstitial and then opens the wheel
+// of fortune (when free spins are held) or the result; a "continue" from the result
+// resumes the same round.
 //
 // Invariant: once the screen is closed nothing it booked (delays, the hint's fade, the
 // interstitial's answer) acts any more, and the round is off the display and disposed.

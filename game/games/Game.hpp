@@ -70,6 +70,8 @@ public:
     void handlerPianoBonusDone(double bonus);
     // The field's decoration and debris layer.
     std::shared_ptr<GameBgElements> bgElements() const;
+    // The play field; nothing once disposed.
+    const std::shared_ptr<GamePiano>& piano() const { return _piano; }
     void dispose() override;
 
     // The state the host and the tests read.

@@ -1,6 +1,8 @@
 #include "game/forms/GameLevelForm.hpp"
 
+#include <algorithm>
 #include <any>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,10 +20,14 @@
 #include "game/GameStore.hpp"
 #include "game/games/Game.hpp"
 #include "game/games/GameEvents.hpp"
+#include "game/games/piano/GamePiano.hpp"
+#include "game/games/piano/GameTiles.hpp"
+#include "platform/display/Screen.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/MovieClip.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "platform/render/Canvas.hpp"
 #include "tests/support/AdvertsOn.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
@@ -162,6 +168,70 @@ TEST_F(GameLevelFormTest, EveryStepIsShownAndEarnsOneCoinAndTheHintFadesAtTheFir
     EXPECT_EQ(help->parent(), nullptr);
     EXPECT_TRUE(help->disposed());
 }
+
+// The tap hint as drawn: the pixels the hand paints, and the pixels the active row's
+// targets paint, each told by drawing the picture again without them.
+class LevelHintPicture : public GameLevelFormTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static platform::Bitmap drawn() {
+        auto& runtime = platform::Runtime::instance();
+        runtime.drawFrame();
+        return runtime.screen()->canvas().readPixels().value_or(platform::Bitmap{});
+    }
+    // The box of the pixels that differ between two pictures; empty when none does.
+    static platform::Rect changed(const platform::Bitmap& a, const platform::Bitmap& b) {
+        int left = a.width, top = a.height, right = -1, bottom = -1;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                if (differs(a, b, x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0) return {};
+        return {double(left), double(top), double(right - left + 1), double(bottom - top + 1)};
+    }
+    static bool differs(const platform::Bitmap& a, const platform::Bitmap& b, int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 4;
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (a.rgba[at + c] != b.rgba[at + c]) return true;
+        }
+        return false;
+    }
+};
+
+// Where the layout puts the hand, over column 2 near the bottom, it stood beside the first
+// target of the houses, tanks and boats packs: it must be drawn over the target to tap.
+TEST_P(LevelHintPicture, TheHandIsDrawnOverTheTargetOfTheActiveRow) {
+    ASSERT_NO_FATAL_FAILURE(openLevel(GetParam()));
+    ASSERT_TRUE(test::waitForTheGate());
+    auto help = level()->getFormMovieByName("help");
+    ASSERT_NE(help, nullptr);
+    const auto row = level()->game()->piano()->tiles()->acitivatedLine();
+    ASSERT_NE(row, nullptr);
+
+    const platform::Bitmap withHand = drawn();
+    help->setVisible(false);
+    const platform::Bitmap withoutHand = drawn();
+    row->setVisible(false);
+    const platform::Bitmap withoutTargets = drawn();
+    if (const char* folder = std::getenv("HULVENOR_TEST_SHOTS")) {
+        platform::savePng(withHand, std::string(folder) + "/hint" + GetParam() + ".png");
+    }
+
+    const platform::Rect hand = changed(withHand, withoutHand);
+    const platform::Rect targets = changed(withoutHand, withoutTargets);
+    ASSERT_FALSE(hand.empty()) << "the hand is drawn";
+    ASSERT_FALSE(targets.empty()) << "the active row's target is drawn";
+    const int x = static_cast<int>(hand.x + hand.width / 2);
+    const int y = static_cast<int>(hand.y + hand.height / 2);
+    EXPECT_TRUE(differs(withoutHand, withoutTargets, x, y))
+        << "the hand's centre (" << x << ", " << y << ") is off the target of the active row at y " << row->y()
+        << ", drawn in x " << targets.x << ".." << targets.right() << ", y " << targets.y << ".." << targets.bottom();
+}
+INSTANTIATE_TEST_SUITE_P(Packs, LevelHintPicture, ::testing::Values("1", "2", "3", "4", "5", "6"),
+                         [](const auto& info) { return std::string("Pack") + info.param; });
 
 // What follows a game over: the advert (or not), then the wheel or the result.
 struct GameOverCase {
