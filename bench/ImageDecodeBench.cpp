@@ -8,6 +8,7 @@
 
 #include "platform/images/ImageDecoder.hpp"
 #include "platform/loop/WorkerPool.hpp"
+#include "tests/support/PngBytes.hpp"
 
 namespace {
 
@@ -19,6 +20,15 @@ std::vector<std::string> largePages() {
         pages.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return pages;
+}
+
+// The first large page with `count` compressed text chunks before its pixels, each
+// inflating to 8 MB: what libpng would inflate were they not cut out.
+std::string pageFullOfText(int count) {
+    auto png = test::PngChunks::of(largePages().front());
+    const test::PngChunks::Chunk text{"zTXt", test::compressedTextData(8u << 20), std::nullopt};
+    png.chunks.insert(png.chunks.begin() + 1, static_cast<std::size_t>(count), text);
+    return png.bytes();
 }
 
 bool allDecoded(const std::vector<std::optional<platform::Bitmap>>& decoded) {
@@ -56,3 +66,16 @@ static void BM_DecodeLargePagesOnWorkers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeLargePagesOnWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first large page, without text chunks (0) and with 400 of them: with the text cut
+// out unread, both cost what the pixels cost.
+static void BM_DecodePageFullOfCompressedText(benchmark::State& state) {
+    const std::string page = pageFullOfText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto decoded = platform::ImageDecoder::decode(page);
+        if (!decoded) state.SkipWithError("the page does not decode");
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.counters["file_mb"] = static_cast<double>(page.size()) / (1 << 20);
+}
+BENCHMARK(BM_DecodePageFullOfCompressedText)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 #include "platform/images/ImageDecoder.hpp"
 
 #include <new>
+#include <string>
 
 #include <png.h>
 
@@ -11,6 +12,13 @@ namespace platform {
 std::optional<Bitmap> ImageDecoder::decode(std::string_view bytes) {
     const PngStructure structure = PngStructure::inspect(bytes);
     if (structure.verdict != PngStructure::Verdict::Fine) return std::nullopt;
+    // libpng inflates every compressed text chunk it meets, each up to megabytes, and no
+    // picture needs one: they are cut out before it reads the file.
+    std::string withoutText;
+    if (!structure.textChunks.empty()) {
+        withoutText = structure.withoutTextChunks(bytes);
+        bytes = withoutText;
+    }
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -40,6 +40,7 @@ PngStructure PngStructure::inspect(std::string_view bytes) {
                 return found;
         }
         idat = idat || type == "IDAT";
+        if (type == "tEXt" || type == "zTXt" || type == "iTXt") found.textChunks.push_back({at, kChunkFrame + length});
         if (type == "IEND") {
             if (length != 0 || !idat) return found;
             break;
@@ -50,6 +51,20 @@ PngStructure PngStructure::inspect(std::string_view bytes) {
                           static_cast<std::uint64_t>(found.width) * found.height > kMaxPixels;
     found.verdict = tooLarge ? Verdict::TooLarge : Verdict::Fine;
     return found;
+}
+
+std::string PngStructure::withoutTextChunks(std::string_view bytes) const {
+    std::string kept;
+    std::size_t textSize = 0;
+    for (const Span& text : textChunks) textSize += text.size;
+    kept.reserve(bytes.size() - textSize);
+    std::size_t from = 0;
+    for (const Span& text : textChunks) {
+        kept.append(bytes.substr(from, text.at - from));
+        from = text.at + text.size;
+    }
+    kept.append(bytes.substr(from));
+    return kept;
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -15,11 +18,21 @@ struct PngStructure {
     static constexpr std::uint32_t kMaxSide = 8192;
     static constexpr std::uint64_t kMaxPixels = 32ull * 1024 * 1024;
 
+    // Where a chunk lies in the file, its length, type and CRC included.
+    struct Span {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+
     Verdict verdict = Verdict::NotPng;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    // The ancillary text chunks (tEXt, zTXt, iTXt), in file order: nothing the pixels need.
+    std::vector<Span> textChunks;
 
     static PngStructure inspect(std::string_view bytes);
+    // The inspected bytes without their text chunks, every other chunk as it was.
+    std::string withoutTextChunks(std::string_view bytes) const;
 };
 
 }  // namespace platform

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "platform/images/PngStructure.hpp"
 #include "platform/render/Canvas.hpp"
+#include "tests/support/PngBytes.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -29,57 +29,7 @@ std::string readFile(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-// A PNG taken apart into its chunks, so a case can forge one and put it back together
-// with honest CRCs (or, through `lengthOf`, with a lying length field).
-struct Png {
-    struct Chunk {
-        std::string type;
-        std::string data;
-        std::optional<std::uint32_t> claimedLength;
-    };
-    std::vector<Chunk> chunks;
-
-    static Png of(const std::string& bytes) {
-        Png png;
-        for (std::size_t at = 8; at + 12 <= bytes.size();) {
-            const auto length = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) << 24 |
-                                                           static_cast<unsigned char>(bytes[at + 1]) << 16 |
-                                                           static_cast<unsigned char>(bytes[at + 2]) << 8 |
-                                                           static_cast<unsigned char>(bytes[at + 3]));
-            png.chunks.push_back({bytes.substr(at + 4, 4), bytes.substr(at + 8, length), std::nullopt});
-            at += 12 + length;
-        }
-        return png;
-    }
-
-    std::string bytes() const {
-        std::string out = "\x89PNG\r\n\x1a\n";
-        for (const Chunk& chunk : chunks) {
-            const std::string body = chunk.type + chunk.data;
-            const auto crc = static_cast<std::uint32_t>(
-                crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
-            out += bigEndian(chunk.claimedLength.value_or(static_cast<std::uint32_t>(chunk.data.size()))) + body +
-                   bigEndian(crc);
-        }
-        return out;
-    }
-
-    Chunk& find(const std::string& type) {
-        for (Chunk& chunk : chunks) {
-            if (chunk.type == type) return chunk;
-        }
-        throw std::logic_error("no " + type + " chunk");
-    }
-    void setSize(std::uint32_t width, std::uint32_t height) {
-        std::string& header = find("IHDR").data;
-        header.replace(0, 8, bigEndian(width) + bigEndian(height));
-    }
-};
+using Png = test::PngChunks;
 
 // A small honest page: 4 x 3 pixels with a background-colour chunk, as the asset pages have.
 std::string smallPage() {
@@ -151,6 +101,30 @@ TEST_P(ImageDecoderCase, RefusesFromTheStructureAndDecodesOnlyWhatIsFine) {
 
 INSTANTIATE_TEST_SUITE_P(Images, ImageDecoderCase, testing::ValuesIn(kImageCases),
                          [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.name); });
+
+// Text chunks of every kind, however many and however far their text inflates, are cut
+// out unread: the picture is the one without them.
+TEST(ImageDecoderTest, PassesOverTextChunks) {
+    const std::string plain = smallPage();
+    Png png = Png::of(plain);
+    const Png::Chunk compressed{"zTXt", test::compressedTextData(8u << 20), std::nullopt};
+    const Png::Chunk international{"iTXt", std::string("Title\0\0\0en\0Title\0a page", 23), std::nullopt};
+    const Png::Chunk plainText{"tEXt", std::string("Author\0the generator", 20), std::nullopt};
+    auto idat = std::find_if(png.chunks.begin(), png.chunks.end(), [](const Png::Chunk& c) { return c.type == "IDAT"; });
+    const std::size_t idatAt = static_cast<std::size_t>(idat - png.chunks.begin());
+    png.chunks.insert(png.chunks.begin() + static_cast<std::ptrdiff_t>(idatAt + 1), 40, compressed);
+    png.chunks.insert(png.chunks.begin() + static_cast<std::ptrdiff_t>(idatAt), {plainText, international});
+    png.chunks.insert(png.chunks.begin() + static_cast<std::ptrdiff_t>(idatAt), 40, compressed);
+    const std::string bytes = png.bytes();
+
+    const PngStructure structure = PngStructure::inspect(bytes);
+    ASSERT_EQ(structure.verdict, Verdict::Fine);
+    EXPECT_EQ(structure.textChunks.size(), 82u);
+    EXPECT_EQ(structure.withoutTextChunks(bytes), plain);
+    const std::optional<Bitmap> decoded = ImageDecoder::decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->rgba, ImageDecoder::decode(plain)->rgba);
+}
 
 // Mutated real pages: the decoder gives nothing or a whole picture within the caps, and
 // never reads, writes or allocates past what the header allows (the sanitizer build
