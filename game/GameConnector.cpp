@@ -4,6 +4,7 @@
 
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/extensions/ServiceAddresses.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/store/StoreText.hpp"
 
@@ -71,7 +72,7 @@ void GameConnector::save(const std::string& appId, const std::optional<std::stri
                          ErrorHandler onError) {
     if (!knowsPlayer(user, onError)) return;
     Params params = getPlayerParams(appId, accessToken, user);
-    platform::FormFields fields{{F_DATA, platform::store_text::write(data)}, {P_OS, params.at(P_OS)}};
+    platform::FormFields fields{{F_DATA, platform::jsonText(data)}, {P_OS, params.at(P_OS)}};
     // The login adds its crystals to the record and saves it in the same turn, just before
     // the bonus is noted; so a save sent in that turn or later carries them, and one sent
     // earlier does not.

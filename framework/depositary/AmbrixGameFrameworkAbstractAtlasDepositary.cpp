@@ -7,6 +7,7 @@
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "framework/depositary/VirtualDisplayObject.hpp"
 #include "platform/classes/Classes.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/files/InstallPaths.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/native/Bitmap.hpp"
@@ -394,7 +395,7 @@ std::string Atlas::generateVirtualStructure(const std::vector<std::string>& clas
             description[className] = VirtualDisplayObject::convert(*instance);
     }
     _layoutDescription = std::make_shared<const nlohmann::json>(description);
-    return description.dump();
+    return platform::jsonText(description);
 }
 
 }  // namespace ambrix

@@ -1,6 +1,7 @@
 #include "framework/depositary/AmbrixGameFrameworkAbstractParticleDepositary.hpp"
 
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
 
@@ -18,7 +19,7 @@ void setValue(pugi::xml_attribute attribute, const nlohmann::json& value) {
     } else if (value.is_number()) {
         attribute.set_value(value.get<double>());
     } else {
-        attribute.set_value(value.dump().c_str());
+        attribute.set_value(platform::jsonText(value).c_str());
     }
 }
 

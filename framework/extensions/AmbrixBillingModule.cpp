@@ -7,6 +7,7 @@
 #include "framework/core/AmbrixGameFrameworkAddons.hpp"
 #include "framework/extensions/platform/BillingExtension.hpp"
 #include "framework/view/AmbrixBusySprite.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
@@ -71,7 +72,7 @@ void AmbrixBillingModule::init(const std::string& _android_key, const std::vecto
 }
 
 void AmbrixBillingModule::handleInit(int status, const Handler& handler) {
-    debugLine("Billing products " + nlohmann::json(products()).dump());
+    debugLine("Billing products " + platform::jsonText(products()));
     if (status != 0) _initilized = true;
     if (handler) handler(_initilized);
     if (_initilized) recoverPurchases();

@@ -9,6 +9,7 @@
 #include "framework/extensions/platform/InGameStoreExtension.hpp"
 #include "framework/extensions/platform/MissingExtension.hpp"
 #include "framework/view/AmbrixBusySprite.hpp"
+#include "platform/core/JsonText.hpp"
 
 namespace ambrix {
 
@@ -142,7 +143,7 @@ void AmbrixVextoInGameStoreModule::purchaseProduct(const std::string& _id, std::
     AmbrixGameFrameworkAddons::instance().trackEvent("gamestore_purchase_product_" + _id);
     askDetails({{_id},
                 [this, _amount](const nlohmann::json& products) {
-                    logConsole("InGamesStore::productDetailsSucceeded", products.dump());
+                    logConsole("InGamesStore::productDetailsSucceeded", platform::jsonText(products));
                     const auto first = products.empty() ? nlohmann::json() : products.front();
                     if (!first.is_object() || !first.contains("identifier") || !first["identifier"].is_string()) {
                         failPurchase();  // a success that names no product sells nothing
@@ -158,9 +159,9 @@ void AmbrixVextoInGameStoreModule::purchaseProduct(const std::string& _id, std::
                     }
                 },
                 [this](const nlohmann::json& invalidIds) {
-                    logConsole("InGamesStore::productDetailsFailed", invalidIds.dump());
+                    logConsole("InGamesStore::productDetailsFailed", platform::jsonText(invalidIds));
                     for (const auto& id : invalidIds) {
-                        logConsole("\t::productDetailsFailed", id.is_string() ? id.get<std::string>() : id.dump());
+                        logConsole("\t::productDetailsFailed", platform::plainText(id));
                     }
                     failPurchase();
                 }});
@@ -172,7 +173,7 @@ void AmbrixVextoInGameStoreModule::restoreTransactions(const std::vector<std::st
     AmbrixGameFrameworkAddons::instance().trackEvent("gamestore_restoreTransactions_" + joined(_arr));
     askDetails({_arr,
                 [this](const nlohmann::json& products) {
-                    logConsole("InGamesStore::productDetailsSucceeded", products.dump());
+                    logConsole("InGamesStore::productDetailsSucceeded", platform::jsonText(products));
                     try {
                         store->restoreTransactions();
                     } catch (const std::exception& error) {
@@ -181,7 +182,7 @@ void AmbrixVextoInGameStoreModule::restoreTransactions(const std::vector<std::st
                     }
                 },
                 [this](const nlohmann::json& invalidIds) {
-                    logConsole("InGamesStore::productDetailsFailed", invalidIds.dump());
+                    logConsole("InGamesStore::productDetailsFailed", platform::jsonText(invalidIds));
                     handleTransactions(RESTORE_FAILED_ROW, nlohmann::json::array());
                 }});
 }

@@ -15,6 +15,7 @@
 #include "game/forms/CrystalPurchases.hpp"
 #include "game/forms/ResultSocial.hpp"
 #include "game/games/structure/InAppProductStructure.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/pyrel/Button.hpp"
 
@@ -52,7 +53,7 @@ std::optional<std::string> storePrice(const InAppProductStructure& product) {
     auto text = [&record](const char* key) {
         auto found = record->find(key);
         if (found == record->end()) return std::string();
-        return found->is_string() ? found->get<std::string>() : found->dump();
+        return platform::plainText(*found);
     };
     return text("currency") + " " + text("price");
 }

@@ -15,6 +15,7 @@
 #include "game/GameSounds.hpp"
 #include "game/GameStore.hpp"
 #include "game/forms/FartunePrizes.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Button.hpp"
@@ -55,9 +56,7 @@ std::string textOf(const std::any& value) {
     if (const auto* flag = std::any_cast<bool>(&value)) return ambrix::logText(*flag);
     if (const auto* text = std::any_cast<std::string>(&value)) return *text;
     if (const auto* text = std::any_cast<const char*>(&value)) return ambrix::logText(*text);
-    if (const auto* json = std::any_cast<nlohmann::json>(&value)) {
-        return json->is_string() ? json->get<std::string>() : json->dump();
-    }
+    if (const auto* json = std::any_cast<nlohmann::json>(&value)) return platform::plainText(*json);
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/JsonText.hpp"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ void FileAnalyticsSink::send(const std::string& trackingId, const std::string& c
     std::filesystem::create_directories(_file.parent_path(), error);
     std::ofstream out(_file, std::ios::app);
     if (!out) return;
-    out << nlohmann::json{{"tid", trackingId}, {"category", category}, {"action", action}}.dump() << '\n';
+    out << jsonText({{"tid", trackingId}, {"category", category}, {"action", action}}) << '\n';
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/loop/Runtime.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/web/WebText.hpp"
 
 // Calls the page's function with the JSON list of arguments; hands back the JSON text
@@ -58,7 +59,7 @@ PageAnswer WebPageBridge::ask(const std::string& function, const nlohmann::json&
         answer.error = "not a function name: " + function;
         return answer;
     }
-    const std::string reply = takeText(hulvenor_page_ask(function.c_str(), arguments.dump().c_str()));
+    const std::string reply = takeText(hulvenor_page_ask(function.c_str(), jsonText(arguments).c_str()));
     auto parsed = nlohmann::json::parse(reply, nullptr, false);
     if (parsed.is_discarded() || parsed.contains("error")) {
         answer.failed = true;

@@ -1,6 +1,7 @@
 #include "framework/extensions/structure/AmbrixFaceBookUser.hpp"
 
 #include "framework/core/LogText.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace ambrix {
@@ -48,7 +49,7 @@ std::optional<std::string> AmbrixFaceBookUser::field(const char* key) const {
     auto found = _json.find(key);
     if (found == _json.end()) return std::nullopt;
     if (found->is_string()) return found->get<std::string>();
-    if (found->is_number()) return found->dump();
+    if (found->is_number()) return platform::jsonText(*found);
     return std::nullopt;
 }
 

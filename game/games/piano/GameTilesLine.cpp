@@ -5,6 +5,7 @@
 
 #include "game/GameEngine.hpp"
 #include "game/games/GameEvents.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/loop/Runtime.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 // Keys of the pack's lists as texts: a string is its own key, anything else its JSON form.
-std::string keyText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string keyText(const nlohmann::json& value) { return platform::plainText(value); }
 
 std::vector<std::string> keyList(const nlohmann::json& list) {
     std::vector<std::string> keys;

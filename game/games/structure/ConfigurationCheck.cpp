@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "framework/core/AmbrixTraceModule.hpp"
+#include "platform/core/JsonText.hpp"
 #include "platform/core/NumberText.hpp"
 #include "platform/tween/EasingTable.hpp"
 
@@ -28,7 +29,7 @@ std::string shown(double value) {
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 // A JSON value as the key it stands for: its text when it is a string, else its JSON form.
-std::string keyText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string keyText(const nlohmann::json& value) { return platform::plainText(value); }
 
 double bonusCode(const nlohmann::json& kind) {
     if (!kind.is_object()) return 0;
