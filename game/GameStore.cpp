@@ -74,7 +74,12 @@ void GameStore::setProperty(const std::string& key, nlohmann::json value, bool f
     _record[key] = std::move(value);
     _changed = true;
     touched();
-    if (flush) _write.flush();
+    if (!flush) return;
+    // A write asked for at once is one the caller acts on (a paid credit, before the
+    // purchase is consumed): written as both generations of the store, so a fallback to
+    // the previous one still has it.
+    _write.flush();
+    _so.flushBothGenerations();
 }
 
 double GameStore::number(const char* key, const nlohmann::json* snapshot) const {
@@ -251,8 +256,9 @@ void GameStore::merge(const nlohmann::json& snapshot, double bonus) {
         if (remote && (!local || *remote > *local)) setProperty(crushed, *remote);
     }
     if (auto crystals = Values::count(snapshot, SO_CRYSTAL); crystals && *crystals + bonus > getCrystals())
-        setCrystals(*crystals + bonus);
-    if (auto coints = Values::count(snapshot, SO_COINTS); coints && *coints > getCoints()) setCoints(*coints);
+        setCrystals(Values::within(*crystals + bonus, Values::MOST_CRYSTALS));
+    if (auto coints = Values::count(snapshot, SO_COINTS); coints && *coints > getCoints())
+        setCoints(Values::within(*coints, Values::MOST_COINTS));
     for (const auto& counter : _fields) updateTextFields(counter.first);
     setProperty(SO_FB_RESTORED, true);
 }

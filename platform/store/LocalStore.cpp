@@ -1,14 +1,12 @@
 #include "platform/store/LocalStore.hpp"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
+#include "platform/core/JsonText.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/store/CorruptCopies.hpp"
+#include "platform/store/StoreFile.hpp"
 #include "platform/store/StoreText.hpp"
 
 namespace platform {
@@ -72,23 +70,36 @@ LocalStore::LocalStore(const std::string& name) : _name(name), _path(dataFolder(
     load();
 }
 
+fs::path LocalStore::previousPath() const {
+    fs::path previous = _path;
+    previous += ".previous";
+    return previous;
+}
+
 void LocalStore::load() {
-    std::error_code error;
-    if (!fs::is_regular_file(_path, error)) return;
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    auto parsed = store_text::read(text.str());
-    if (parsed && parsed->is_object()) {
-        _values = std::move(*parsed);
-        return;
+    using Outcome = store_file::Reading::Outcome;
+    auto newest = store_file::read(_path, MAX_FILE_BYTES);
+    if (newest.outcome == Outcome::Read) {
+        _values = std::move(newest.values);
+        _storeFileWhole = _storeFileCurrent = true;
     }
+    if (newest.outcome != Outcome::Unreadable) return;
+    std::error_code error;
     fs::path aside = CorruptCopies::setAside(_path, error);
-    std::string where = error ? "could not be moved aside" : "moved to " + aside.string();
-    Runtime::instance().trace().write("LocalStore: " + _path.string() + " is corrupt, " + where +
-                                      "; starting empty");
+    std::string line = "LocalStore: " + _path.string() + " " + newest.fault + ", " +
+                       (error ? "could not be moved aside" : "moved to " + aside.string());
+    auto previous = store_file::read(previousPath(), MAX_FILE_BYTES);
+    if (previous.outcome == Outcome::Read) {
+        _values = std::move(previous.values);
+        line += "; reading the previous generation " + previousPath().string();
+    } else {
+        if (previous.outcome == Outcome::Unreadable) {
+            CorruptCopies::setAside(previousPath(), error);
+            line += "; the previous generation " + previous.fault + " too";
+        }
+        line += "; starting empty";
+    }
+    Runtime::instance().trace().write(line);
 }
 
 std::optional<nlohmann::json> LocalStore::get(const std::string& key) const {
@@ -127,29 +138,53 @@ bool LocalStore::replaceStoreFile(const fs::path& temporary) {
     return !error;
 }
 
+// The new text is synced before anything is renamed; then the store file, when it is a
+// whole generation, becomes the previous one, and the new text takes its place. When it
+// is not (a first write, or one after the store file was set aside), the new generation
+// is also written as the previous one, so that one is never older than a generation
+// that parsed.
 bool LocalStore::flush() {
+    _storeFileCurrent = false;
     // Serialised before any file is touched, so nothing can fail with a file open.
-    const std::string text = store_text::write(_values);
+    const std::string text = jsonText(_values);
+    if (text.size() > MAX_FILE_BYTES) {
+        logWriteFailure(": " + std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(MAX_FILE_BYTES));
+        return false;
+    }
     std::error_code error;
     fs::create_directories(_path.parent_path(), error);
     fs::path temporary = _path;
     temporary += ".tmp";
-    bool written = false;
-    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        written = (std::fflush(file) == 0) && written;
-        written = (fsync(fileno(file)) == 0) && written;
-        written = (std::fclose(file) == 0) && written;
-        written = written && replaceStoreFile(temporary);
-        if (written) persistFolder(_path.parent_path());
-        if (!written) fs::remove(temporary, error);
+    bool written = store_file::writeSynced(temporary, text);
+    const bool rotated = written && _storeFileWhole && store_file::replaceWithCopy(_path, previousPath());
+    written = written && replaceStoreFile(temporary);
+    if (!written) {
+        fs::remove(temporary, error);
+        logWriteFailure("");
+        return false;
     }
-    if (!written && !_writeFailureLogged) {
-        _writeFailureLogged = true;
-        Runtime::instance().trace().write("LocalStore: cannot write " + _path.string() +
-                                          "; keeping values in memory");
-    }
-    return written;
+    _storeFileWhole = _storeFileCurrent = true;
+    if (!rotated) keepAsPrevious(text);
+    persistFolder(_path.parent_path());
+    return true;
+}
+
+// Once the store file holds the values, one more write moves it to the previous
+// generation's place and writes them again.
+bool LocalStore::flushBothGenerations() { return (_storeFileCurrent || flush()) && flush(); }
+
+void LocalStore::keepAsPrevious(const std::string& text) {
+    fs::path temporary = previousPath();
+    temporary += ".tmp";
+    std::error_code error;
+    if (store_file::writeSynced(temporary, text)) fs::rename(temporary, previousPath(), error);
+    fs::remove(temporary, error);
+}
+
+void LocalStore::logWriteFailure(const std::string& why) {
+    if (_writeFailureLogged) return;
+    _writeFailureLogged = true;
+    Runtime::instance().trace().write("LocalStore: cannot write " + _path.string() + why + "; keeping values in memory");
 }
 
 }  // namespace platform

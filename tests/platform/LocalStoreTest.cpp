@@ -11,6 +11,7 @@
 
 #include "platform/store/CorruptCopies.hpp"
 #include "platform/store/LocalStore.hpp"
+#include "tests/support/BrokenUtf8.hpp"
 #include "tests/support/TraceCapture.hpp"
 
 namespace fs = std::filesystem;
@@ -65,12 +66,13 @@ TEST(LocalStore, ValuesSurviveARestart) {
     EXPECT_EQ(LocalStore("other").get("music"), std::nullopt);
 }
 
-TEST(LocalStore, WritesLeaveOnlyTheStoreFile) {
+TEST(LocalStore, WritesLeaveOnlyTheStoreFileAndItsPreviousGeneration) {
     LocalStore store("save");
     for (int i = 0; i < 5; ++i) store.set("turn", i);
     store.remove("turn");
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(namesIn(LocalStore::dataFolder()), (std::set<std::string>{store.path().filename().string()}));
+    EXPECT_EQ(namesIn(LocalStore::dataFolder()),
+              (std::set<std::string>{store.path().filename().string(), store.previousPath().filename().string()}));
 }
 
 // A store file that is not a JSON object is kept aside for a look later, and the store
@@ -243,7 +245,8 @@ TEST(LocalStore, TextThatIsNotUtf8IsRepairedAndWritten) {
     store.set("after", 1);
     EXPECT_TRUE(store.flush());
     EXPECT_TRUE(trace.lines().empty());
-    EXPECT_EQ(namesIn(LocalStore::dataFolder()), (std::set<std::string>{store.path().filename().string()}));
+    EXPECT_EQ(namesIn(LocalStore::dataFolder()),
+              (std::set<std::string>{store.path().filename().string(), store.previousPath().filename().string()}));
 
     const std::string repaired = "caf\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd";
     EXPECT_EQ(store.get("title"), json(repaired));
@@ -314,4 +317,250 @@ TEST(LocalStore, WrongKindReadsAsMissingAndIsLoggedOnce) {
         EXPECT_EQ(store.get("missing", c.kind), std::nullopt);
         EXPECT_EQ(trace.lines().size(), 1u);
     }
+}
+
+// ---- Generations -----------------------------------------------------------------------
+
+namespace {
+
+fs::path storeFile(const std::string& name) { return LocalStore::dataFolder() / LocalStore::fileNameFor(name); }
+
+fs::path previousFile(const std::string& name) {
+    fs::path previous = storeFile(name);
+    previous += ".previous";
+    return previous;
+}
+
+// A player's record, a generation apart.
+const json OLDER = {{"so_store", {{"so_coints", 1500}, {"so_crystal", 40}, {"so_pack", {{"1", {{"so_locked", false}}}}}}}};
+const json NEWER = {{"so_store", {{"so_coints", 1620}, {"so_crystal", 40}, {"so_pack", {{"1", {{"so_locked", false}}}}}}}};
+
+}  // namespace
+
+// Every single flipped bit of the newest file: either it still reads (a flip inside a
+// value) and is taken as it reads, or the previous generation is read whole, with one
+// line; the store never starts empty.
+TEST(LocalStoreGenerations, AFlippedBitAnywhereFallsBackToThePreviousGenerationWhenTheNewestNoLongerParses) {
+    const std::string newest = NEWER.dump();
+    std::size_t fallbacks = 0;
+    for (std::size_t offset = 0; offset < newest.size(); ++offset) {
+        for (int bit = 0; bit < 8; ++bit) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << " bit " << bit);
+            std::string flipped = newest;
+            flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
+            writeFile(storeFile("player"), flipped);
+            writeFile(previousFile("player"), OLDER.dump());
+            test::TraceCapture trace;
+            LocalStore store("player");
+            if (!fs::exists(storeFile("player"))) {
+                ++fallbacks;
+                EXPECT_EQ(store.get("so_store"), OLDER["so_store"]);
+                EXPECT_EQ(linesContaining(trace, "corrupt, moved to " + platform::CorruptCopies::copy(storeFile("player"), 0).string() +
+                                                     "; reading the previous generation " + previousFile("player").string()),
+                          1u);
+                EXPECT_EQ(trace.lines().size(), 1u);
+                EXPECT_EQ(readFile(platform::CorruptCopies::copy(storeFile("player"), 0)), flipped);
+            } else {
+                EXPECT_TRUE(trace.lines().empty());
+                EXPECT_FALSE(store.get("so_store") == OLDER["so_store"]);
+            }
+        }
+    }
+    EXPECT_GT(fallbacks, newest.size());  // most flips break the text somewhere
+}
+
+// After a fallback the set-aside file never becomes the previous generation: the next
+// write is kept as both, so a second damaged file falls back to it.
+TEST(LocalStoreGenerations, ThePreviousGenerationIsAlwaysOneThatParsed) {
+    {
+        LocalStore store("player");
+        store.set("coins", 1);
+        store.set("coins", 2);
+    }
+    EXPECT_EQ(json::parse(readFile(previousFile("player"))), (json{{"coins", 1}}));
+    writeFile(storeFile("player"), "{\"coins\": 2");
+    {
+        LocalStore store("player");
+        EXPECT_EQ(store.get("coins"), json(1));
+        store.set("coins", 3);
+    }
+    EXPECT_EQ(json::parse(readFile(previousFile("player"))), (json{{"coins", 3}}));
+    writeFile(storeFile("player"), "{\"coins\" 3}");
+    EXPECT_EQ(LocalStore("player").get("coins"), json(3));
+}
+
+TEST(LocalStoreGenerations, WhenNeitherGenerationReadsBothAreSetAsideAndTheStoreStartsEmpty) {
+    writeFile(storeFile("player"), "{\"coins\": 2");
+    writeFile(previousFile("player"), "{\"coins\" 1}");
+    test::TraceCapture trace;
+    LocalStore store("player");
+    EXPECT_EQ(store.get("coins"), std::nullopt);
+    EXPECT_EQ(linesContaining(trace, "the previous generation is corrupt too; starting empty"), 1u);
+    EXPECT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(readFile(platform::CorruptCopies::copy(previousFile("player"), 0)), "{\"coins\" 1}");
+    store.set("coins", 5);
+    writeFile(storeFile("player"), "");
+    EXPECT_EQ(LocalStore("player").get("coins"), json(5));
+}
+
+namespace {
+
+struct Credit {
+    const char* name;
+    bool bothGenerations;
+    int coinsAfterFallback;
+};
+
+void PrintTo(const Credit& credit, std::ostream* out) { *out << credit.name; }
+
+class LocalStoreCredit : public testing::TestWithParam<Credit> {};
+
+}  // namespace
+
+// A plain write leaves the one before it as the previous generation; a write kept as both
+// generations survives even a fallback, as a purchase credited and then consumed must.
+TEST_P(LocalStoreCredit, AFallbackAfterACreditKeepsItOnlyWhenWrittenAsBothGenerations) {
+    {
+        LocalStore store("player");
+        store.set("coins", 100);
+        store.set("coins", 600);  // the credit
+        if (GetParam().bothGenerations) EXPECT_TRUE(store.flushBothGenerations());
+    }
+    writeFile(storeFile("player"), "{\"coins\": 6\x01\x30}");
+    EXPECT_EQ(LocalStore("player").get("coins"), json(GetParam().coinsAfterFallback));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, LocalStoreCredit,
+                         testing::Values(Credit{"WrittenOnce", false, 100}, Credit{"WrittenAsBothGenerations", true, 600}),
+                         [](const testing::TestParamInfo<Credit>& info) { return std::string(info.param.name); });
+
+// ---- Size and shape ------------------------------------------------------------------
+
+namespace {
+
+struct Size {
+    const char* name;
+    std::uintmax_t bytes;
+    bool readable;
+};
+
+void PrintTo(const Size& size, std::ostream* out) { *out << size.name; }
+
+class LocalStoreSize : public testing::TestWithParam<Size> {};
+
+// A store object of exactly `bytes` bytes.
+std::string storeOfSize(std::uintmax_t bytes) {
+    const std::string head = "{\"best\":3,\"pad\":\"";
+    const std::string tail = "\"}";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+}  // namespace
+
+// A file over the limit is damage, set aside unread like a corrupt one.
+TEST_P(LocalStoreSize, AFileOverTheLimitIsSetAsideUnread) {
+    const std::string text = storeOfSize(GetParam().bytes);
+    writeFile(storeFile("hub"), text);
+    test::TraceCapture trace;
+    LocalStore store("hub");
+    EXPECT_EQ(store.get("best"), GetParam().readable ? std::optional(json(3)) : std::nullopt);
+    EXPECT_EQ(fs::exists(storeFile("hub")), GetParam().readable);
+    EXPECT_EQ(linesContaining(trace, "holds " + std::to_string(GetParam().bytes) + " bytes, over the limit of " +
+                                         std::to_string(LocalStore::MAX_FILE_BYTES)),
+              GetParam().readable ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LocalStoreSize,
+                         testing::Values(Size{"AtTheLimit", LocalStore::MAX_FILE_BYTES, true},
+                                         Size{"OneByteOver", LocalStore::MAX_FILE_BYTES + 1, false},
+                                         Size{"FiftyMegabytes", 50u << 20, false}),
+                         [](const testing::TestParamInfo<Size>& info) { return std::string(info.param.name); });
+
+// A document the store would refuse to read is never written: the file keeps the last
+// one it could, the values stay in memory, and the failure is one line.
+TEST(LocalStore, ADocumentOverTheLimitIsNotWritten) {
+    LocalStore store("hub");
+    store.set("best", 3);
+    const std::string before = readFile(storeFile("hub"));
+    test::TraceCapture trace;
+    store.set("pad", std::string(LocalStore::MAX_FILE_BYTES, 'x'));
+    EXPECT_EQ(readFile(storeFile("hub")), before);
+    EXPECT_TRUE(store.get("pad"));
+    EXPECT_EQ(linesContaining(trace, "cannot write " + storeFile("hub").string() + ": "), 1u);
+    EXPECT_EQ(trace.lines().size(), 1u);
+    store.remove("pad");
+    EXPECT_EQ(LocalStore("hub").get("best"), json(3));
+}
+
+namespace {
+
+enum class Shape { MapOfMaps, ListOfMaps, FlatMap };
+
+class LocalStoreShape : public testing::TestWithParam<Shape> {};
+
+}  // namespace
+
+// Long stores of every shape read whole (their reading time is measured in bench/).
+TEST_P(LocalStoreShape, ALongStoreReadsWhole) {
+    constexpr int ENTRIES = 10000;
+    json games = GetParam() == Shape::ListOfMaps ? json::array() : json::object();
+    for (int i = 0; i < ENTRIES; ++i) {
+        const json entry = GetParam() == Shape::FlatMap ? json("game " + std::to_string(i))
+                                                        : json{{"xml", "<game><id>" + std::to_string(i) + "</id></game>"},
+                                                               {"active", true}, {"index", i}};
+        if (games.is_array()) games.push_back(entry);
+        else games["g" + std::to_string(i)] = entry;
+    }
+    writeFile(storeFile("hub"), json{{"games", games}}.dump());
+    EXPECT_EQ(LocalStore("hub").get("games"), games);
+}
+
+static std::string shapeName(const testing::TestParamInfo<Shape>& info) {
+    switch (info.param) {
+        case Shape::MapOfMaps: return "MapOfMaps";
+        case Shape::ListOfMaps: return "ListOfMaps";
+        case Shape::FlatMap: return "FlatMap";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LocalStoreShape, testing::Values(Shape::MapOfMaps, Shape::ListOfMaps, Shape::FlatMap),
+                         shapeName);
+
+// ---- Text that is not UTF-8 in a file ------------------------------------------------
+
+namespace {
+
+class LocalStoreBrokenText : public testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+// Bytes that are not UTF-8, in a value or a key, cost those characters only: the file
+// reads with each repaired as a write would repair it, and is not set aside.
+TEST_P(LocalStoreBrokenText, ReadsRepairedAsAWriteWouldStoreIt) {
+    const std::string broken = GetParam();
+    writeFile(storeFile("list"), "{\"title\":\"" + broken + "\",\"" + broken + "\":[\"" + broken + "\"],\"best\":3}");
+    test::TraceCapture trace;
+    LocalStore read("list");
+    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_FALSE(fs::exists(platform::CorruptCopies::copy(storeFile("list"), 0)));
+
+    LocalStore written("written");
+    written.set("title", broken);
+    const json repaired = *written.get("title");
+    EXPECT_EQ(read.get("title"), repaired);
+    EXPECT_EQ(read.get(repaired.get<std::string>()), json::array({repaired}));
+    EXPECT_EQ(read.get("best"), json(3));
+    EXPECT_NE(repaired.get<std::string>().find("\xef\xbf\xbd"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LocalStoreBrokenText,
+                         testing::ValuesIn(test::brokenUtf8Texts()), test::brokenUtf8CaseName);
+
+// A repair that leaves the text malformed (a bad byte outside any text) does not save it.
+TEST(LocalStore, BrokenBytesOutsideATextStillMakeTheFileCorrupt) {
+    writeFile(storeFile("list"), "{\"best\":3}\xff");
+    test::TraceCapture trace;
+    EXPECT_EQ(LocalStore("list").get("best"), std::nullopt);
+    EXPECT_EQ(linesContaining(trace, "is corrupt"), 1u);
 }
