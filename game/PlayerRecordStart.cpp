@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/LogText.hpp"
 #include "game/GameStore.hpp"
 #include "game/LifeList.hpp"
 #include "game/PlayerRecordValues.hpp"
@@ -38,6 +39,19 @@ void startFlag(nlohmann::json& record, const char* key) {
     value = false;
 }
 
+// A count out of its range is brought back into it, which is worth a line too.
+void startCount(nlohmann::json& record, const char* key, double start, double most) {
+    startNumber(record, key, start);
+    auto& value = record[key];
+    const double stored = value.get<double>();
+    const double kept = PlayerRecordValues::within(stored, most);
+    if (kept == stored) return;
+    platform::Runtime::instance().trace().write(std::string("GameStore: ") + key + " holds " + ambrix::logText(stored) +
+                                                ", out of 0 to " + ambrix::logText(most) + "; using " +
+                                                ambrix::logText(kept));
+    value = kept;
+}
+
 nlohmann::json& startMap(nlohmann::json& record, const std::string& key) {
     auto& value = record[key];
     if (!value.is_object()) value = nlohmann::json::object();
@@ -60,14 +74,16 @@ void startPacks(nlohmann::json& record, const GameStructure& rules) {
 
 void PlayerRecordStart::apply(nlohmann::json& record, const GameStructure& rules, bool debug, std::int64_t nowMs) {
     if (!record.is_object()) record = nlohmann::json::object();
-    startNumber(record, GameStore::SO_COINTS, debug ? START_COINTS_DEBUG : START_COINTS);
-    startNumber(record, GameStore::SO_CRYSTAL, debug ? START_CRYSTALS_DEBUG : START_CRYSTALS);
+    using Values = PlayerRecordValues;
+    startCount(record, GameStore::SO_COINTS, debug ? START_COINTS_DEBUG : START_COINTS, Values::MOST_COINTS);
+    startCount(record, GameStore::SO_CRYSTAL, debug ? START_CRYSTALS_DEBUG : START_CRYSTALS, Values::MOST_CRYSTALS);
     startNumber(record, GameStore::SO_LAST_BONUS_DATA, 0);
     startNumber(record, GameStore::SO_RATING, 0);
-    startNumber(record, GameStore::SO_WHELL, 0);
+    startCount(record, GameStore::SO_WHELL, 0, Values::MOST_SPINS);
     startFlag(record, GameStore::SO_FB_LIKE);
     startFlag(record, GameStore::SO_FB_SHARE);
-    startNumber(record, GameStore::SO_LIFES, LifeList(rules).maximum());
+    const double mostLifes = LifeList(rules).maximum();
+    startCount(record, GameStore::SO_LIFES, mostLifes, mostLifes);
     startNumber(record, GameStore::SO_LIFES_DATE, static_cast<double>(nowMs));
     startPacks(record, rules);
 }

@@ -1,5 +1,6 @@
 #include "game/PlayerRecordValues.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +28,8 @@ std::optional<double> PlayerRecordValues::count(const nlohmann::json& record, co
     auto value = finiteNumber(record, key);
     return value && *value >= 0 ? value : std::nullopt;
 }
+
+double PlayerRecordValues::within(double value, double most) { return std::clamp(value, 0.0, most); }
 
 const nlohmann::json* PlayerRecordValues::modeEntry(const nlohmann::json& record, const std::string& packId,
                                                     const std::string& modeId) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -67,20 +68,22 @@ protected:
 
 struct Opening {
     const char* name;
-    json stored;  // null: the key is missing
+    json stored;  // in coins, crystals, lives and spins; null: the keys are missing
     double coints;
     double crystals;
-    double lifes;
-    bool logged;  // a value of the wrong kind is worth a line
+    double lifes;  // at most the life list's 9
+    std::uint32_t spins;
+    const char* line;  // a value of the wrong kind or out of its range is worth a line
 };
 
 class GameStoreOpening : public GameStoreTest, public testing::WithParamInterface<Opening> {};
 
-TEST_P(GameStoreOpening, GivesStartValuesOnlyWhereTheStoredValueIsMissingOrNotANumber) {
+TEST_P(GameStoreOpening, GivesStartValuesWhereTheStoredValueIsNotANumberAndBringsCountsIntoTheirRange) {
     const Opening& c = GetParam();
     json record = {{"so_extra", "kept"}};
     if (!c.stored.is_null()) {
-        for (const char* key : {GameStore::SO_COINTS, GameStore::SO_CRYSTAL, GameStore::SO_LIFES}) record[key] = c.stored;
+        for (const char* key : {GameStore::SO_COINTS, GameStore::SO_CRYSTAL, GameStore::SO_LIFES, GameStore::SO_WHELL})
+            record[key] = c.stored;
     }
     storeOnDisk(record);
 
@@ -89,24 +92,41 @@ TEST_P(GameStoreOpening, GivesStartValuesOnlyWhereTheStoredValueIsMissingOrNotAN
     EXPECT_EQ(opened.getCoints(), c.coints);
     EXPECT_EQ(opened.getCrystals(), c.crystals);
     EXPECT_EQ(opened.getLifes(), c.lifes);
-    EXPECT_EQ(trace.contains(std::string("GameStore: so_coints holds ") + c.stored.type_name() +
-                             ", not number; using the default"),
-              c.logged);
+    EXPECT_EQ(opened.getWheelOfFortune(), c.spins);
+    const auto storeLines = std::count_if(trace.lines().begin(), trace.lines().end(),
+                                          [](const std::string& line) { return line.rfind("GameStore: ", 0) == 0; });
+    if (*c.line != '\0') {
+        EXPECT_TRUE(trace.contains(c.line));
+    } else {
+        EXPECT_EQ(storeLines, 0);
+    }
     json written = onDisk();
     EXPECT_EQ(written[GameStore::SO_COINTS], c.coints);
     EXPECT_EQ(written[GameStore::SO_CRYSTAL], c.crystals);
+    EXPECT_EQ(written[GameStore::SO_LIFES], c.lifes);
     EXPECT_EQ(written["so_extra"], "kept");
     EXPECT_EQ(written[GameStore::SO_LIFES_DATE], world->clock.wallMs());
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredValues, GameStoreOpening,
-                         testing::Values(Opening{"missing", json(), 1000, 100, 9, false},
-                                         Opening{"zero_stays_zero", 0, 0, 0, 0, false},
-                                         Opening{"text", "many", 1000, 100, 9, true},
-                                         Opening{"flag_is_not_a_number", true, 1000, 100, 9, true},
-                                         Opening{"negative_is_kept", -5, -5, -5, -5, false},
-                                         Opening{"fraction_is_kept", 2.5, 2.5, 2.5, 2.5, false}),
-                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, GameStoreOpening,
+    testing::Values(
+        Opening{"missing", json(), 1000, 100, 9, 0, ""}, Opening{"zero_stays_zero", 0, 0, 0, 0, 0, ""},
+        Opening{"fraction_is_kept", 2.5, 2.5, 2.5, 2.5, 3, ""},
+        Opening{"text", "many", 1000, 100, 9, 0, "GameStore: so_coints holds string, not number; using the default"},
+        Opening{"text_NaN", "NaN", 1000, 100, 9, 0, "GameStore: so_whell holds string, not number; using the default"},
+        Opening{"flag_is_not_a_number", true, 1000, 100, 9, 0,
+                "GameStore: so_crystal holds boolean, not number; using the default"},
+        Opening{"list", json::array({5}), 1000, 100, 9, 0, "GameStore: so_lifes holds array, not number; using the default"},
+        Opening{"map", json::object(), 1000, 100, 9, 0, "GameStore: so_coints holds object, not number; using the default"},
+        Opening{"negative_reads_as_zero", -5, 0, 0, 0, 0, "GameStore: so_coints holds -5, out of 0 to 1e+12; using 0"},
+        Opening{"most_negative", -1e308, 0, 0, 0, 0, "GameStore: so_crystal holds -1e+308, out of 0 to 1e+12; using 0"},
+        Opening{"above_the_life_list", 10, 10, 10, 9, 10, "GameStore: so_lifes holds 10, out of 0 to 9; using 9"},
+        Opening{"beyond_every_cap", 1e308, 1e12, 1e12, 9, 1000000000,
+                "GameStore: so_whell holds 1e+308, out of 0 to 1e+09; using 1e+09"},
+        Opening{"just_under_the_caps", 999999999, 999999999, 999999999, 9, 999999999,
+                "GameStore: so_lifes holds 999999999, out of 0 to 9; using 9"}),
+    [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 TEST_F(GameStoreTest, OpeningGivesEveryPackItsModesLockedByCostAndKeepsStoredEntries) {
     json stored = {{"so_pack", {{"2", {{"so_mode", {{"hard", {{"so_score", 70}, {"so_locked", false}}}}}}}}},
@@ -328,7 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Merge{"text_negative_and_overflowing_numbers", BAD_VALUES, 1000, 140, 20, std::nullopt, false},
                     Merge{"values_of_the_wrong_shape", BAD_SHAPES, 1000, 140, 20, std::nullopt, false},
                     Merge{"negative_crushed_total", json{{"col_1", -3}}, 1000, 140, 20, std::nullopt, false},
-                    Merge{"zero_crushed_total_when_the_device_has_none", json{{"col_1", 0}}, 1000, 140, 20, 0, false}),
+                    Merge{"zero_crushed_total_when_the_device_has_none", json{{"col_1", 0}}, 1000, 140, 20, 0, false},
+                    Merge{"counts_beyond_the_caps", json{{"so_coints", 1e308}, {"so_crystal", 1e308}}, 1e12, 1e12, 20,
+                          std::nullopt, false}),
     [](const testing::TestParamInfo<Merge>& info) { return std::string(info.param.name); });
 
 TEST_F(GameStoreTest, ACrushedTotalIsTakenFromTheServerOnlyWhenHigherThanTheDevicesOne) {
