@@ -119,12 +119,14 @@ void AmbrixMoreGamesModule::endLoad(std::shared_ptr<const pugi::xml_document> xm
     finishLoad();
 }
 
-// A `games` root whose every game has an id; anything else is not trusted at all.
+// A `games` root of at most MAX_GAMES games, each with an id; anything else is not
+// trusted at all.
 bool AmbrixMoreGamesModule::isGamesList(const pugi::xml_document& xml) {
     const pugi::xml_node root = xml.document_element();
     if (std::string_view(root.name()) != "games") return false;
+    std::size_t count = 0;
     for (pugi::xml_node game : root.children("game")) {
-        if (*game.child("id").text().get() == '\0') return false;
+        if (++count > MAX_GAMES || *game.child("id").text().get() == '\0') return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     static constexpr const char* LOAD_ERROR = "Error loading ";
     // A load not answered by then has failed.
     static constexpr double LOAD_TIMEOUT_MS = 30000;
+    // More games than the views can show (24) and some room for the list to grow: a
+    // longer list is refused whole, as a failed load, before anything of it is stored.
+    static constexpr std::size_t MAX_GAMES = 32;
 
     explicit AmbrixMoreGamesModule(Token);
     ~AmbrixMoreGamesModule() override;

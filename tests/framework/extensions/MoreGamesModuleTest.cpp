@@ -51,6 +51,22 @@ std::vector<std::string> ids(const std::vector<AmbrixGameStructure>& rows) {
     return result;
 }
 
+const std::string OWN = "com.example.game";
+
+// A served list of `count` games, this one first, and the rows it merges into (every
+// other game new, the last of the list first).
+std::vector<Game> gamesUpTo(std::size_t count) {
+    std::vector<Game> games{android(OWN, "1.0.5")};
+    while (games.size() < count) games.push_back(android("g" + std::to_string(games.size())));
+    return games;
+}
+std::vector<std::string> rowsUpTo(std::size_t count) {
+    std::vector<std::string> rows;
+    for (std::size_t i = count - 1; i > 0; --i) rows.push_back("g" + std::to_string(i) + "*");
+    rows.push_back(OWN);
+    return rows;
+}
+
 // An Android device whose hub start-up loads the list from a scripted server.
 class ExtensionsMoreGames : public testing::Test {
 protected:
@@ -158,10 +174,22 @@ TEST_F(ExtensionsMoreGames, ReloadWaitsForTheLoadInFlightAndForMoreThanASecondAf
     EXPECT_TRUE(module().initialized());
 }
 
+namespace {
+
+// A first load's answer that fails it: none, or a list longer than the game can use.
+struct FirstAnswer {
+    const char* name;
+    std::optional<std::string> body;
+};
+
+class ExtensionsMoreGamesFirstRun : public ExtensionsMoreGames, public testing::WithParamInterface<FirstAnswer> {};
+
+}  // namespace
+
 // A first run whose load fails has nothing stored: the built-in copy (this game alone on
 // Android) stands in as the first list, so the games of the next served list are new.
-TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopy) {
-    serve(std::nullopt);
+TEST_P(ExtensionsMoreGamesFirstRun, AFailedFirstLoadTakesTheBuiltInCopy) {
+    serve(GetParam().body);
     test::TraceCapture trace;
     start();
     EXPECT_TRUE(trace.contains("system Error loading " + AmbrixGameFrameworkAddons::instance().more_games_url()));
@@ -172,6 +200,11 @@ TEST_F(ExtensionsMoreGames, FirstRunWithoutTheServerTakesTheBuiltInCopy) {
     reload();
     EXPECT_EQ(ids(module().games()), (std::vector<std::string>{"b*", "a*"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExtensionsMoreGamesFirstRun,
+                         testing::Values(FirstAnswer{"NoAnswer", std::nullopt},
+                                         FirstAnswer{"MoreGamesThanTheGameCanUse", listXml(gamesUpTo(AmbrixMoreGamesModule::MAX_GAMES + 1))}),
+                         [](const testing::TestParamInfo<FirstAnswer>& info) { return std::string(info.param.name); });
 
 // Only an https address (or plain http to this machine) is fetched; anything else fails
 // without a request.
@@ -233,7 +266,6 @@ struct MergeCase {
     bool failed;
 };
 
-const std::string OWN = "com.example.game";
 
 class ExtensionsMoreGamesMerge : public ExtensionsMoreGames, public testing::WithParamInterface<MergeCase> {};
 
@@ -271,6 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"GameWithoutAnId", "<games><game><android><version>1</version></android></game></games>",
                   {"c*", "b", "a", OWN}, false, true},
         MergeCase{"NotAGamesList", "<html><game><id>x</id><android/></game></html>", {"c*", "b", "a", OWN}, false, true},
+        MergeCase{"AsManyGamesAsTheGameCanUse", listXml(gamesUpTo(AmbrixMoreGamesModule::MAX_GAMES)),
+                  rowsUpTo(AmbrixMoreGamesModule::MAX_GAMES), false, false},
+        MergeCase{"MoreGamesThanTheGameCanUse", listXml(gamesUpTo(AmbrixMoreGamesModule::MAX_GAMES + 1)),
+                  {"c*", "b", "a", OWN}, false, true},
         MergeCase{"NewerVersionOfThisGame", listXml({android(OWN, "1.0.6"), android("a"), android("b"), android("c")}),
                   {"c*", "b", "a", OWN}, true, false}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
