@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/images/Bitmap.hpp"
 
@@ -25,5 +26,28 @@ ProcessResult runHulvenor(const std::string& arguments, const std::string& dataF
 
 // A PNG file decoded, or nothing when it is missing or does not decode.
 std::optional<platform::Bitmap> loadPicture(const std::filesystem::path& path);
+
+}  // namespace test
+
+namespace test {
+
+// The built `hulvenor` started in the background on the player data in `dataFolder`, for
+// a test that acts on it while it runs; killed when it is dropped still running.
+class RunningHulvenor {
+public:
+    RunningHulvenor(const std::vector<std::string>& arguments, const std::string& dataFolder);
+    ~RunningHulvenor();
+    RunningHulvenor(const RunningHulvenor&) = delete;
+    RunningHulvenor& operator=(const RunningHulvenor&) = delete;
+
+    bool started() const { return _pid > 0; }
+    void signal(int number) const;
+    // Waits at most `milliseconds` for the process to end; whether it did.
+    bool endsWithin(int milliseconds);
+
+private:
+    int _pid = -1;
+    bool _ended = false;
+};
 
 }  // namespace test
