@@ -25,4 +25,9 @@ bool AmbrixGameMultilanguageButton::put(const std::string& text) {
     return true;
 }
 
+std::optional<std::string> AmbrixGameMultilanguageButton::widgetText() const {
+    auto button = _button.lock();
+    return button ? std::optional(button->text()) : std::nullopt;
+}
+
 }  // namespace ambrix

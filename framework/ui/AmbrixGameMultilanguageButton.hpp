@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/ui/MultilanguageText.hpp"
@@ -24,6 +25,7 @@ public:
 
 private:
     bool put(const std::string& text) override;
+    std::optional<std::string> widgetText() const override;
     void forgetWidget() override { _button.reset(); }
 
     std::weak_ptr<pyrel::Button> _button;

@@ -38,4 +38,9 @@ bool AmbrixGameMultilanguageTextField::put(const std::string& text) {
     return true;
 }
 
+std::optional<std::string> AmbrixGameMultilanguageTextField::widgetText() const {
+    auto field = _field.lock();
+    return field ? std::optional(field->text()) : std::nullopt;
+}
+
 }  // namespace ambrix

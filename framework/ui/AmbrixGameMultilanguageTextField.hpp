@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/ui/MultilanguageText.hpp"
@@ -11,7 +12,8 @@ namespace ambrix {
 // (without its trailing carriage returns) is the word id. The field shrinks its font so
 // the text fits its box. The screen owns the field; the wrapper only refers to it.
 // Listening to language changes can be switched off and on again (`multilanguage`);
-// switching it on shows nothing until the next change or write.
+// switching it on shows nothing until the next change or write. Text written into the
+// field, through `text` or straight into it, stays there across language changes.
 class AmbrixGameMultilanguageTextField : public MultilanguageText {
     struct Key {};
 
@@ -22,13 +24,14 @@ public:
 
     // Nothing once disposed or released by the screen.
     std::shared_ptr<pyrel::TextField> textFiled() const { return _field.lock(); }
-    // Shows `text` as it is, untranslated, until the next write or language change.
+    // Shows `text` as it is, untranslated, until the next `id` or `value` write.
     [[nodiscard]] bool setText(std::string text);
     // No effect once disposed.
     void setMultilanguage(bool on);
 
 private:
     bool put(const std::string& text) override;
+    std::optional<std::string> widgetText() const override;
     void forgetWidget() override { _field.reset(); }
 
     std::weak_ptr<pyrel::TextField> _field;

@@ -17,10 +17,14 @@ void MultilanguageText::start() {
 void MultilanguageText::listen() {
     if (disposed() || listening()) return;
     std::weak_ptr<MultilanguageText> weak = weak_from_this();
-    _languageChange = AmbrixGameFramework::instance().addEventListener(FrameworkEvents::FRAMEWORK_CHANGE_LANGUAGE,
-                                                                       [weak](const platform::Event&) {
-                                                                           if (auto self = weak.lock()) (void)self->show();
-                                                                       });
+    _languageChange = AmbrixGameFramework::instance().addEventListener(
+        FrameworkEvents::FRAMEWORK_CHANGE_LANGUAGE, [weak](const platform::Event&) {
+            if (auto self = weak.lock()) self->followLanguage();
+        });
+}
+
+void MultilanguageText::followLanguage() {
+    if (widgetText() == _shownWord) (void)show();
 }
 
 bool MultilanguageText::setId(std::string id) {
@@ -46,7 +50,9 @@ bool MultilanguageText::show() {
     std::string text = AmbrixGameFramework::instance().localisation().getTranslationByWordId(*_id);
     if (!_value.empty()) text = widget_text::replaceValue(text, _value);
     if (_upperCase) text = widget_text::upperCase(text);
-    return put(text);
+    if (!put(text)) return false;
+    _shownWord = std::move(text);
+    return true;
 }
 
 }  // namespace ambrix

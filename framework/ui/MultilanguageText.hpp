@@ -11,6 +11,11 @@ namespace ambrix {
 // widget, with "{value}" filled in and, when asked, in upper case, shown again on every
 // language change while listening.
 //
+// A language change only replaces the wrapper's own word: once anything else has put a
+// text into the widget (a count, a timer, a score written by the game, or `text`), the
+// widget keeps it across language changes until the next `id` or `value` write shows the
+// word again. Values written into a field are never swapped for the layout's sample text.
+//
 // Invariant: once disposed it has no id, listens to nothing and every write fails (returns
 // false), so holders that outlive the screen find out and drop it. A write also fails when
 // the widget is gone. Listening holds a subscription token and a weak pointer to the
@@ -41,10 +46,17 @@ protected:
     bool show();
     // Puts `text` into the widget; false when there is none.
     virtual bool put(const std::string& text) = 0;
+    // The widget's text now; none when the widget is gone.
+    virtual std::optional<std::string> widgetText() const = 0;
     virtual void forgetWidget() = 0;
 
 private:
+    // Shows the word again unless the widget now holds a text put by someone else.
+    void followLanguage();
+
     std::optional<std::string> _id;
+    // What show() last put into the widget.
+    std::string _shownWord;
     std::string _value;
     bool _upperCase;
     platform::Subscription _languageChange;

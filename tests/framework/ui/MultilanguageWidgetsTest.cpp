@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,35 +108,70 @@ TEST_F(MultilanguageWidgets, EmptyCaptionStaysEmptyInEveryLanguage) {
     }
 }
 
-TEST_F(MultilanguageWidgets, WrittenTextLastsUntilTheNextChangeOrWrite) {
+// A count, a timer or a score that code writes into a wrapped field: through the wrapper's
+// `text`, or straight into the field as the player store and the lives do.
+struct PlainWrite {
+    const char* name;
+    void (*write)(AmbrixGameMultilanguageTextField& wrapper, pyrel::TextField& field, const std::string& text);
+};
+
+void PrintTo(const PlainWrite& row, std::ostream* out) { *out << row.name; }
+
+class PlainTextInAField : public MultilanguageWidgets, public testing::WithParamInterface<PlainWrite> {};
+
+TEST_P(PlainTextInAField, OutlastsLanguageChangesUntilTheWordIsWrittenAgain) {
     auto text = field("Play");
     auto wrapper = AmbrixGameMultilanguageTextField::create(text);
-    ASSERT_TRUE(wrapper->setText("Level 3"));
-    EXPECT_EQ(text->text(), "Level 3");
+    GetParam().write(*wrapper, *text, "1000");
     language("UKR");
-    EXPECT_EQ(text->text(), "Грати");
-    ASSERT_TRUE(wrapper->setText("Level 3"));
+    language("RUS");
+    EXPECT_EQ(text->text(), "1000");
+
+    // A value write shows the word again, and the word follows the language once more.
     ASSERT_TRUE(wrapper->setValue("1"));
+    EXPECT_EQ(text->text(), "Играть");
+    language("UKR");
     EXPECT_EQ(text->text(), "Грати");
 }
 
-TEST_F(MultilanguageWidgets, SilentTextFieldKeepsItsTextUntilAWrite) {
+void writeThroughTheWrapper(AmbrixGameMultilanguageTextField& wrapper, pyrel::TextField&, const std::string& text) {
+    ASSERT_TRUE(wrapper.setText(text));
+}
+void writeIntoTheField(AmbrixGameMultilanguageTextField&, pyrel::TextField& field, const std::string& text) {
+    field.setText(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, PlainTextInAField,
+                         testing::Values(PlainWrite{"ThroughTheWrapper", writeThroughTheWrapper},
+                                         PlainWrite{"StraightIntoTheField", writeIntoTheField}),
+                         [](const testing::TestParamInfo<PlainWrite>& info) { return std::string(info.param.name); });
+
+TEST_F(MultilanguageWidgets, CaptionWrittenIntoAButtonOutlastsLanguageChanges) {
+    auto button = buttonOf("Play");
+    auto wrapper = AmbrixGameMultilanguageButton::create(button);
+    button->setText("x3");
+    language("UKR");
+    EXPECT_EQ(button->text(), "x3");
+    ASSERT_TRUE(wrapper->setId("Play"));
+    language("RUS");
+    EXPECT_EQ(button->text(), "Играть");
+}
+
+TEST_F(MultilanguageWidgets, SilentTextFieldKeepsItsWordUntilAWrite) {
     auto text = field("Play");
     auto wrapper = AmbrixGameMultilanguageTextField::create(text);
     wrapper->setMultilanguage(false);
-    ASSERT_TRUE(wrapper->setText("Level 3"));
     language("UKR");
-    EXPECT_EQ(text->text(), "Level 3");
+    EXPECT_EQ(text->text(), "Play");
 
     // Listening again shows nothing at once, and only once per change.
     wrapper->setMultilanguage(true);
     wrapper->setMultilanguage(true);
-    EXPECT_EQ(text->text(), "Level 3");
+    EXPECT_EQ(text->text(), "Play");
     language("RUS");
     EXPECT_EQ(text->text(), "Играть");
 
     wrapper->setMultilanguage(false);
-    ASSERT_TRUE(wrapper->setText("Level 3"));
     ASSERT_TRUE(wrapper->setId("Seconds"));
     EXPECT_EQ(text->text(), "{value} секунд");
 }
