@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,7 @@ constexpr ScreenMark MARKS[] = {
     {"main_menu", 450, 640, 0x3c7bb8},    // the cars pack's blue button
     {"select_mode", 600, 960, 0xda5a52},  // the hard mode's red play button
     {"level", 384, 900, 0xcdbe94},        // the sand path down the middle of the field
-    {"result", 540, 725, 0xeca753},       // the orange replay button
+    {"result", 660, 725, 0xeca753},       // the orange replay button, right of its caption
 };
 
 bool shows(const platform::Bitmap& picture, const ScreenMark& mark) {
@@ -249,6 +250,49 @@ TEST_F(HulvenorSession, AHeadlessRunOpensNoAddressInABrowser) {
     EXPECT_NE(run.output.find("system Error getUrl! https://www.vortaline.example/\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("system Error getUrl! https://hulvenor.example/facebook/\n"), std::string::npos)
         << run.output;
+}
+
+namespace {
+
+// One press of the settings' language button, with the main menu's picture before and
+// after.
+constexpr const char* LANGUAGE_CHANGE = R"(# the menu before and after a language change
+100 expect screen main_menu
+100 screenshot {folder}/english.png
+150 tap main_menu/settings_btn
+250 expect screen settings
+250 tap settings/language_btn
+260 tap settings/back_btn
+400 expect screen main_menu
+400 screenshot {folder}/ukrainian.png
+)";
+
+// How many pixels of the top `rows` rows differ between two pictures of the same width.
+std::size_t differingPixelsAtTheTop(const platform::Bitmap& one, const platform::Bitmap& other, int rows) {
+    std::size_t differing = 0;
+    const std::size_t end = static_cast<std::size_t>(rows) * one.width * 4;
+    for (std::size_t at = 0; at < end; at += 4) {
+        if (!std::equal(one.rgba.begin() + at, one.rgba.begin() + at + 4, other.rgba.begin() + at)) ++differing;
+    }
+    return differing;
+}
+
+}  // namespace
+
+// The counters of the menu's top bar keep the player's coins, crystals and lives through
+// a language change, pixel for pixel.
+TEST_F(HulvenorSession, ALanguageChangeLeavesTheMenusCountersAsTheyWere) {
+    ProcessResult run = play(write("language.script", LANGUAGE_CHANGE));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("system LANGUAGE,UKR,UKR\n"), std::string::npos) << run.output;
+    auto english = test::loadPicture(data.path() / "english.png");
+    auto ukrainian = test::loadPicture(data.path() / "ukrainian.png");
+    ASSERT_TRUE(english && ukrainian);
+    ASSERT_EQ(english->width, 768);
+    ASSERT_EQ(ukrainian->width, 768);
+    ASSERT_EQ(english->height, ukrainian->height);
+    constexpr int TOP_BAR_HEIGHT = 70;
+    EXPECT_EQ(differingPixelsAtTheTop(*english, *ukrainian, TOP_BAR_HEIGHT), 0u);
 }
 
 namespace {
