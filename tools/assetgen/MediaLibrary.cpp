@@ -22,10 +22,16 @@ Job encoded(std::string name, std::function<std::vector<float>()> synthesise, in
     };
 }
 
+// Stereo like the menu music it takes the place of.
+std::vector<float> silence() {
+    return std::vector<float>(2 * static_cast<std::size_t>(MediaLibrary::SILENCE_SECONDS * LayeredSound::RATE), 0.0f);
+}
+
 std::vector<Job> jobs() {
     std::vector<Job> jobs;
     // The music is the longest job: first, so it does not finish last on its own.
     jobs.push_back(encoded(MediaLibrary::MUSIC, &MenuMusic::synthesise, 2));
+    jobs.push_back(encoded(MediaLibrary::SILENCE, &silence, 2));
     for (int midi = NoteNames::LOWEST; midi <= NoteNames::HIGHEST; ++midi)
         jobs.push_back(encoded(*NoteNames::name(midi), [midi] { return PianoNote::synthesise(midi); }, 1));
     for (EffectRecipe& recipe : Effects::recipes()) {

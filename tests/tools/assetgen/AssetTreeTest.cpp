@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/forms/FormStructure.hpp"
+#include "framework/forms/FormsDocument.hpp"
+#include "framework/forms/FormValues.hpp"
+#include "game/GameData.hpp"
 #include "platform/audio/SoundLibrary.hpp"
 #include "platform/images/ImageDecoder.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -95,7 +99,7 @@ TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
     const auto sounds = audio::SoundLibrary::read(readFile(generated(assetgen::MediaLibrary::PATH)), workers, error);
     ASSERT_TRUE(sounds) << error;
 
-    std::set<std::string> expected{"AssetMainMenu", "AssetMiss", "AssetBoom", "AssetAlert", "AssetTikTak",
+    std::set<std::string> expected{"AssetMainMenu", "AssetSilence", "AssetMiss", "AssetBoom", "AssetAlert", "AssetTikTak",
                                    "AssetBonusSlow", "AssetBonusFarthune", "AssetRotateScreen", "AssetAddCrystals",
                                    "AssetMinusCrystals", "AssetMinusGold", "AssetSoundClick", "AssetUnlockLevel",
                                    "AssetAddLife", "AssetConfety", "AssetGameOver", "AssetFathuneStart",
@@ -113,6 +117,11 @@ TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
         float peak = 0;
         for (std::uint32_t i = 0; i < sound->frames(); ++i)
             peak = std::max({peak, std::fabs(sound->sample(i, 0)), std::fabs(sound->sample(i, 1))});
+        if (name == assetgen::MediaLibrary::SILENCE) {
+            EXPECT_EQ(peak, 0) << "the round's track is silent all through";
+            EXPECT_NEAR(sound->lengthMs(), 1000 * assetgen::MediaLibrary::SILENCE_SECONDS, 50);
+            continue;
+        }
         EXPECT_NEAR(20 * std::log10(peak), -3.0, 1.5) << "every sound is about as loud at its peak";
         if (name == "AssetMainMenu") {
             EXPECT_GE(sound->lengthMs(), 24000);
@@ -127,6 +136,25 @@ TEST_F(AssetTreeTest, SoundLibraryHoldsEveryNoteEffectAndTheMusic) {
     double difference = 0;
     for (std::uint32_t i = 0; i < music.frames(); ++i) difference += std::fabs(music.sample(i, 0) - music.sample(i, 1));
     EXPECT_GT(difference / music.frames(), 0.005);
+}
+
+// A screen whose music the library lacks would leave the music before it playing on.
+TEST_F(AssetTreeTest, SoundLibraryHoldsTheMusicOfEveryScreen) {
+    std::string error;
+    platform::WorkerPool workers;
+    const auto sounds = audio::SoundLibrary::read(readFile(generated(assetgen::MediaLibrary::PATH)), workers, error);
+    ASSERT_TRUE(sounds) << error;
+    const auto forms = game::GameData::forms();
+    ASSERT_NE(forms, nullptr);
+    int named = 0;
+    for (pugi::xml_node form : ambrix::FormsDocument::forms(*forms)) {
+        const std::string name = ambrix::FormValues::text(form.child(ambrix::FormsDocument::NAME));
+        const std::string music = ambrix::FormStructure(name, forms).music();
+        if (music.empty()) continue;
+        ++named;
+        EXPECT_TRUE(sounds->contains(music)) << name << ": " << music;
+    }
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace
