@@ -65,6 +65,8 @@ bool CrystalPurchases::buy(const std::string& productId) {
         debugLine("CrystalPurchases: no pack to buy under '" + productId + "'");
         return false;
     }
+    // Where no store sells (a desktop, a page outside the social network) nothing is asked.
+    if (!canBuy()) return false;
     auto& hub = ambrix::AmbrixGameFrameworkAddons::instance();
     if (ambrix::AmbrixGameFramework::instance().isNuvo()) {
         auto& store = hub.billing();
@@ -76,7 +78,6 @@ bool CrystalPurchases::buy(const std::string& productId) {
         return true;
     }
     auto& social = hub.facebook();
-    if (!social.isSupport()) return false;
     // The web purchase's own result is always false: the page answers later through the
     // handler, with an empty outcome when it could not be asked, so the request stays open
     // for that answer.

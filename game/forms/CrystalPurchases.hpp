@@ -39,14 +39,15 @@ public:
     // Starts the store billing with the configuration's key and product ids; every paid
     // purchase the store still holds is credited then.
     void startBilling();
-    // This edition has a road to pay for packs.
-    static bool canBuy();
-    // Buys the pack of the game's own product id; false when nothing was asked.
+    // Buys the pack of the game's own product id; false when nothing was asked, as where
+    // this edition has no store.
     bool buy(const std::string& productId);
     // The crystals a pack adds: its `value` when that is a positive whole number.
     static std::optional<std::uint32_t> crystalsOf(const InAppProductStructure& product);
 
 private:
+    // This edition has a road to pay for packs.
+    static bool canBuy();
     // The billing module's creditor: true once the purchase is credited, now or before.
     bool credit(const nlohmann::json& purchase);
     void addPaidCrystals(std::uint32_t crystals, const std::optional<std::string>& orderId);

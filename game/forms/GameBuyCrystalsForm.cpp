@@ -99,16 +99,16 @@ void GameBuyCrystalsForm::showExchange() {
     if (auto amount = getFormMultilanguageTextFieldByName(CHANGE_TXT)) (void)amount->setId(wholeNumber(EXCHANGE_CRYSTALS));
 }
 
-// A pack shows only where it can be sold: with its price (the store's, else the
-// configured text) and its crystals.
+// Every pack shows, with its price (the store's once it knows the product, else the
+// configured text) and its crystals, also where no store sells it: a press then does
+// nothing. Only a pack the configuration lacks or gets wrong stays hidden.
 void GameBuyCrystalsForm::showPacks() {
-    const bool selling = CrystalPurchases::canBuy();
     const auto& billing = GameEngine::instance().getGameStructure().billing();
     for (std::size_t i = 0; i < CrystalPurchases::PACKS.size(); ++i) {
         auto product = billing.getProductByID(CrystalPurchases::PACKS[i]);
         auto button = getFormMultilanguageButtonByName(packButton(i));
         auto crystals = getFormMultilanguageTextFieldByName(packText(i));
-        if (!selling || !product || !CrystalPurchases::crystalsOf(*product)) {
+        if (!product || !CrystalPurchases::crystalsOf(*product)) {
             hide(getFormImageByName(packBackground(i)));
             hide(getFormButtonByName(packButton(i)));
             if (crystals) hide(crystals->textFiled());

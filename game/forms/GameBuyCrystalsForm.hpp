@@ -11,8 +11,8 @@ namespace game {
 class ResultSocial;
 
 // The "buy_crystals" popup: crystals for coins (100 per exchange, at the configured coins
-// per crystal) and three crystal packs for money, which show only where this edition can
-// sell them. Opened with a request {crystal, action}, it closes with the request's action
+// per crystal) and three crystal packs for money, which show everywhere and are bought
+// only where this edition has a store. Opened with a request {crystal, action}, it closes with the request's action
 // as soon as the player holds that many crystals; back closes it with no value. Packs are
 // paid and credited by CrystalPurchases, which outlives the screen: the screen only
 // listens for the credit while it is open.

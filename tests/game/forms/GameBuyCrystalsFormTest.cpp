@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "platform/render/Canvas.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "tests/framework/extensions/ExtensionsTestWorld.hpp"
 #include "tests/framework/extensions/ScriptedExtensions.hpp"
@@ -142,29 +144,61 @@ TEST_F(CrystalShop, BackClosesWithoutValue) {
     EXPECT_EQ(closes, std::vector<std::string>{""});
 }
 
-// The desktop has no store: only the exchange shows, with its price and amount.
-TEST_F(CrystalShop, OnTheDesktopOnlyTheExchangeShows) {
+// The configured price texts, which show until a store gives its own.
+const char* const PACK_BUTTONS[] = {"buy1_btn", "buy2_btn", "buy3_btn"};
+const char* const CONFIGURED_PRICES[] = {"$0.99", "$1.99", "$2.99"};
+
+// The desktop has no store, and the shop still shows every pack with its configured
+// price and its crystals, beside the exchange with its price and amount.
+TEST_F(CrystalShop, OnTheDesktopEveryPackShowsWithItsConfiguredPrice) {
     auto form = open(100);
     ASSERT_TRUE(form);
-    for (const char* name : {"buy1_btn", "buy2_btn", "buy3_btn"}) {
-        EXPECT_FALSE(form->getFormButtonByName(name)->visible()) << name;
-        EXPECT_FALSE(form->getFormButtonByName(name)->touchable()) << name;
+    const char* crystals[] = {"500", "1500", "5000"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(PACK_BUTTONS[i]);
+        const auto button = form->getFormButtonByName(PACK_BUTTONS[i]);
+        EXPECT_TRUE(button->visible() && button->touchable());
+        EXPECT_EQ(form->getFormMultilanguageButtonByName(PACK_BUTTONS[i])->value(), CONFIGURED_PRICES[i]);
+        const auto amount = form->getFormTextFieldByName("buy" + std::to_string(i + 1) + "_txt");
+        EXPECT_TRUE(amount->visible());
+        EXPECT_EQ(amount->text(), crystals[i]);
+        EXPECT_TRUE(form->getFormImageByName("buy_bg_" + std::to_string(i + 1))->visible());
     }
-    for (const char* name : {"buy1_txt", "buy2_txt", "buy3_txt"}) EXPECT_FALSE(form->getFormTextFieldByName(name)->visible());
-    for (const char* name : {"buy_bg_1", "buy_bg_2", "buy_bg_3"}) EXPECT_FALSE(form->getFormImageByName(name)->visible());
     EXPECT_TRUE(form->getFormButtonByName("change_btn")->visible());
     EXPECT_TRUE(form->getFormImageByName("buy_bg_4")->visible());
     EXPECT_EQ(form->getFormTextFieldByName("change_hint_txt")->text(), "cost: 1500 coins");
     EXPECT_EQ(form->getFormTextFieldByName("change_txt")->text(), "100");
 }
 
-// The frame drawn once the popup has grown: the exchange row is there, the pack rows are not.
-TEST_F(CrystalShop, HeadlessPictureShowsTheExchangeRowAndNoPackRows) {
+// With no store a pack's press asks nothing of anyone: no crystals, no coins spent, and
+// the shop stays open.
+TEST_F(CrystalShop, OnTheDesktopAPressOnAPackChangesNothing) {
+    hold(40, 3000);
+    auto form = open(100);
+    ASSERT_TRUE(form);
+    for (const char* button : PACK_BUTTONS) {
+        SCOPED_TRACE(button);
+        press(*form, button);
+        test::pumpFrames(2);
+        EXPECT_EQ(GameStore::instance().getCrystals(), 40);
+        EXPECT_EQ(GameStore::instance().getCoints(), 3000);
+        EXPECT_FALSE(form->closing());
+    }
+    EXPECT_FALSE(game::CrystalPurchases::instance().buy(game::CrystalPurchases::PACKS[0])) << "nothing was asked";
+    EXPECT_TRUE(closes.empty());
+    EXPECT_EQ(onDisk().value(GameStore::SO_CRYSTAL, json()), json(40));
+}
+
+// The frame drawn once the popup has grown: three pack rows and the exchange row fill the
+// panel, and nothing is drawn over its lower border. HULVENOR_TEST_SHOTS names a folder to
+// keep the frame in.
+TEST_F(CrystalShop, HeadlessPictureShowsEveryRowAndNothingOnTheLowerBorder) {
     ASSERT_TRUE(open(100));
     test::pumpFrames(ambrix::AmbrixGameFrameworkAbstractForm::POPUP_GROW_FRAMES + 5);
     const auto pixels = platform::Runtime::instance().screen()->canvas().readPixels();
     ASSERT_TRUE(pixels);
     ASSERT_EQ(pixels->width, 768);
+    if (const char* folder = std::getenv("HULVENOR_TEST_SHOTS")) platform::savePng(*pixels, std::string(folder) + "/shop.png");
     auto rgb = [&pixels](int x, int y) {
         const std::size_t at = (static_cast<std::size_t>(y) * pixels->width + x) * 4;
         return std::vector<int>{pixels->rgba[at], pixels->rgba[at + 1], pixels->rgba[at + 2]};
@@ -172,18 +206,22 @@ TEST_F(CrystalShop, HeadlessPictureShowsTheExchangeRowAndNoPackRows) {
     auto show = [](const std::vector<int>& c) {
         return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
     };
-    // The exchange row: its green button (beside its caption), its blue crystal and its gold
-    // price text.
-    const auto button = rgb(620, 1020), crystal = rgb(140, 1000), price = rgb(300, 1040);
-    EXPECT_TRUE(button[1] > button[0] + 40 && button[1] > button[2] + 30) << show(button);
-    EXPECT_TRUE(crystal[2] > crystal[0] + 50 && crystal[2] > crystal[1] + 10) << show(crystal);
-    EXPECT_TRUE(price[0] > 180 && price[1] >= 0.8 * price[0] && price[2] < price[1] - 50) << show(price);
-    // Where the first pack's crystal and button would stand, the violet panel shows, even
-    // across the row.
-    const auto panel = rgb(300, 450);
-    EXPECT_TRUE(panel[2] > panel[1] + 40 && panel[0] >= panel[1]) << show(panel);
-    EXPECT_EQ(rgb(140, 450), panel);
-    EXPECT_EQ(rgb(560, 450), panel);
+    auto green = [](const std::vector<int>& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 30; };
+    auto blue = [](const std::vector<int>& c) { return c[2] > c[0] + 50 && c[2] > c[1] + 10; };
+    // Each row, the three packs' and the exchange's, 185 apart: its green button and its
+    // blue crystal.
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row + 1));
+        const int y = 445 + 185 * row;
+        EXPECT_TRUE(green(rgb(620, y - 25))) << show(rgb(620, y - 25));
+        EXPECT_TRUE(blue(rgb(140, y))) << show(rgb(140, y));
+    }
+    // The gold band of the panel's lower border runs on unbroken under the connect button
+    // and its hint.
+    const int border = 1222;
+    const auto gold = rgb(620, border);
+    EXPECT_TRUE(gold[0] > 150 && gold[1] > 110 && gold[2] < 80) << show(gold);
+    for (int x = 200; x < 600; x += 8) EXPECT_EQ(rgb(x, border), gold) << "at " << x << ": " << show(rgb(x, border));
 }
 
 // ---- Packs for money (Android) -------------------------------------------------------
@@ -215,9 +253,7 @@ protected:
 TEST_F(CrystalShopOnAndroid, ShowsTheConfiguredPricesUntilTheStoreGivesItsOwn) {
     auto form = open(100);
     ASSERT_TRUE(form);
-    const char* buttons[] = {"buy1_btn", "buy2_btn", "buy3_btn"};
-    const char* configured[] = {"$0.99", "$1.99", "$2.99"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(buttons[i])->value(), configured[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(PACK_BUTTONS[i])->value(), CONFIGURED_PRICES[i]);
     EXPECT_EQ(form->getFormTextFieldByName("buy2_txt")->text(), "1500");
     press(*form, "back_btn");
     test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
@@ -226,7 +262,7 @@ TEST_F(CrystalShopOnAndroid, ShowsTheConfiguredPricesUntilTheStoreGivesItsOwn) {
     form = open(100);
     ASSERT_TRUE(form);
     const char* fromStore[] = {"USD 0.49", "USD 0.50", "USD 0.51"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(buttons[i])->value(), fromStore[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(form->getFormMultilanguageButtonByName(PACK_BUTTONS[i])->value(), fromStore[i]);
 }
 
 struct PackCase {
