@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/pyrel/Renderer.hpp"
 #include "tests/support/FrameDriver.hpp"
 #include "tests/support/GameStart.hpp"
+#include "tools/assetgen/ScreenArt.hpp"
 #include "tools/assetgen/ScreenAtlas.hpp"
 
 namespace {
@@ -41,21 +43,33 @@ protected:
 }  // namespace
 
 // Every symbol the layouts name (and each transition panel) answers, from the screen-art
-// store, as many pictures as its kind needs, each at the size its records give: a prefix
-// that caught a neighbour's pictures would show as a wrong count.
+// store, as many pictures as its kind needs, each at the size its records give, and a
+// button with an icon that icon after them: a prefix that caught a neighbour's pictures
+// would show as a wrong count.
 TEST_F(ScreenArtStore, EverySymbolHasItsPicturesAtTheLayoutsSize) {
     const auto symbols = screenSymbols();
     ASSERT_FALSE(symbols.empty());
     Manager& manager = Manager::instance();
+    int icons = 0;
     for (const assetgen::ScreenSymbol& symbol : symbols) {
         SCOPED_TRACE(symbol.name);
-        const auto textures = manager.getTextures(game::GameFormDepositary::NAME, symbol.name);
-        ASSERT_EQ(textures.size(), static_cast<std::size_t>(symbol.frames));
+        auto textures = manager.getTextures(game::GameFormDepositary::NAME, symbol.name);
+        const auto icon = symbol.kind == assetgen::ScreenSymbol::Kind::Button
+                              ? assetgen::ScreenArt::iconOf(symbol.name, symbol.height)
+                              : std::nullopt;
+        ASSERT_EQ(textures.size(), static_cast<std::size_t>(symbol.frames) + (icon ? 1 : 0));
+        if (icon) {
+            ++icons;
+            EXPECT_EQ(textures.back()->width(), icon->side);
+            EXPECT_EQ(textures.back()->height(), icon->side);
+            textures.pop_back();
+        }
         for (const auto& texture : textures) {
             EXPECT_EQ(texture->width(), symbol.width);
             EXPECT_EQ(texture->height(), symbol.height);
         }
     }
+    EXPECT_GT(icons, 0);
 }
 
 // The two gate halves show one shared picture; a button's pressed state is a picture of its own.
