@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.hpp"
+#include "tests/support/RoundFinger.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -84,7 +85,7 @@ static void BM_TapOnModeToFirstFrameOfTheRound(benchmark::State& state) {
     }
     game::GameStore::instance().unlockedMode(bench::ARCADE_PACK, bench::ARCADE_MODE);
     auto& runtime = platform::Runtime::instance();
-    bench::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
+    test::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
     std::int64_t passesToSight = 0;
     std::int64_t passesToBuild = 0;
     for (auto _ : state) {
@@ -94,7 +95,7 @@ static void BM_TapOnModeToFirstFrameOfTheRound(benchmark::State& state) {
             state.SkipWithError("the mode popup did not open with its buttons");
             break;
         }
-        finger.tap(bench::stageCentre(*button));
+        finger.tap(test::stageCentre(*button));
         runtime.runPass();
         state.ResumeTiming();
 

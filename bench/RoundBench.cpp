@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.hpp"
+#include "tests/support/RoundFinger.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +41,7 @@ void BM_ArcadeRoundFrameAtTopSpeed(benchmark::State& state) {
     platform::Subscription continueOnGameOver;
     auto round = startArcadeRound(continueOnGameOver, FRAMES_TO_TOP_SPEED);
     state.counters["speed"] = round->getSpeed();
-    bench::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
+    test::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
     bench::timeFrames(state, [&finger] { finger.tap(ABOVE_THE_FIELD); });
     round->removeFromParent(true);
     round.reset();
@@ -73,8 +74,8 @@ void BM_LevelScreenFrameAtTopSpeed(benchmark::State& state) {
     // The header takes the touches above it.
     const auto header = level->getFormImageByName(LEVEL_HEADER);
     const double topMargin = header ? header->getBounds(nullptr).bottom() : 0;
-    bench::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
-    auto play = [&] { finger.tap(bench::nextTarget(*round, topMargin)); };
+    test::Finger finger(*ambrix::AmbrixGameFramework::instance().pyrel());
+    auto play = [&] { finger.tap(test::nextTarget(*round, topMargin)); };
     for (int frame = 0; frame < FRAMES_TO_TOP_SPEED; ++frame) {
         play();
         platform::Runtime::instance().runPass();
