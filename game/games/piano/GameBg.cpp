@@ -6,6 +6,7 @@
 #include "framework/depositary/AmbrixGameFrameworkDepositaryManager.hpp"
 #include "game/GameEngine.hpp"
 #include "game/depositary/GameDepositary.hpp"
+#include "game/games/piano/GamePiano.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Image.hpp"
@@ -44,11 +45,42 @@ std::shared_ptr<pyrel::Image> overlappingCopy(const std::shared_ptr<pyrel::Textu
     return copy;
 }
 
+// Copies of the picture standing still in a grid aligned with the strip's, reaching as far
+// from the centre of the screen as a point of the screen can lie from the field's centre
+// while the field turns and shakes, so no angle uncovers the empty stage behind it. The
+// copies in the strip's own column within the screen's height are left out: the strip
+// covers those whatever its offset.
+std::shared_ptr<pyrel::Sprite> stillGround(const std::shared_ptr<pyrel::Texture>& texture, double screenWidth,
+                                           double screenHeight) {
+    const double reach = std::hypot(screenWidth / 2 + GamePiano::SHAKE, screenHeight / 2 + GamePiano::SHAKE);
+    const double width = texture->width();
+    const double height = texture->height();
+    auto grid = std::make_shared<pyrel::Sprite>();
+    if (!(width > 0)) return grid;
+    const int firstColumn = static_cast<int>(std::floor((screenWidth / 2 - reach) / width));
+    const int lastColumn = static_cast<int>(std::ceil((screenWidth / 2 + reach) / width));
+    const int firstRow = static_cast<int>(std::floor((screenHeight / 2 - reach) / height));
+    const int lastRow = static_cast<int>(std::ceil((screenHeight / 2 + reach) / height));
+    for (int row = firstRow; row < lastRow; ++row)
+        for (int column = firstColumn; column < lastColumn; ++column) {
+            const double x = column * width;
+            const double y = row * height;
+            if (column == 0 && y >= 0 && y + height <= screenHeight) continue;
+            auto copy = overlappingCopy(texture);
+            copy->setPosition(x, y);
+            grid->addChild(copy);
+        }
+    return grid;
+}
+
 }  // namespace
 
 GameBg::GameBg(const std::shared_ptr<pyrel::Texture>& texture, double bgSpeedKof)
     : _bg(std::make_shared<pyrel::Sprite>()), _itemHeight(texture->height()), _bgSpeedKof(bgSpeedKof) {
-    const double gameHeight = ambrix::AmbrixGameFramework::instance().resolution().height;
+    const auto& resolution = ambrix::AmbrixGameFramework::instance().resolution();
+    const double gameHeight = resolution.height;
+    _backdrop = stillGround(texture, resolution.width, gameHeight);
+    addChild(_backdrop);
     _n = platform::toUnsignedCount(std::ceil(gameHeight / _itemHeight)) + 1;
     for (std::uint32_t i = 0; i < _n; ++i) {
         auto copy = overlappingCopy(texture);

@@ -9,11 +9,13 @@ namespace game {
 
 // The endless background strip of the play field: copies of the pack's background
 // texture stacked into a column at least one copy taller than the screen, following a
-// share (`bgSpeed`) of every shift of the field.
+// share (`bgSpeed`) of every shift of the field; beneath it a backdrop of the same ground
+// that stands still and fills what the strip leaves of the screen while the field turns.
 //
-// Invariant: the unrounded offset `currentY` stays within [-dy, 0] as long as no single
+// Invariants: the unrounded offset `currentY` stays within [-dy, 0] as long as no single
 // shift moves it by a copy height or more, so the strip covers the screen from 0 to its
-// height after every update.
+// height after every update; strip and backdrop together cover the screen at every angle
+// of the field and every offset of its shake.
 class GameBg : public pyrel::Sprite {
 public:
     // The strip of the current pack's background; nothing (with a line on the debug
@@ -32,8 +34,13 @@ public:
     std::uint32_t n() const { return _n; }
     // How far the strip reaches past the bottom of the screen at offset 0.
     double dy() const { return _dy; }
+    // The container of the strip's copies, whose y is its rounded offset, and the still
+    // ground beneath it.
+    const pyrel::Sprite& strip() const { return *_bg; }
+    const pyrel::Sprite& backdrop() const { return *_backdrop; }
 
 private:
+    std::shared_ptr<pyrel::Sprite> _backdrop;
     std::shared_ptr<pyrel::Sprite> _bg;
     double _currentY = 0;
     double _itemHeight;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "game/GameEngine.hpp"
 #include "game/games/piano/GameBg.hpp"
+#include "game/games/piano/GamePiano.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "tests/game/piano/FieldLayersWorld.hpp"
 #include "tests/support/TraceCapture.hpp"
@@ -17,9 +20,6 @@ namespace {
 class GameBgTest : public testing::Test {
 protected:
     test::FieldLayersWorld world;
-
-    // The container of copies, whose y is the strip's rounded offset.
-    static const pyrel::DisplayObject& strip(const GameBg& bg) { return *bg.childAt(0); }
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ TEST_P(GameBgCopies, StackOneCopyMoreThanTheScreenNeedsEachOverlappingTheNextByA
     const double item = bg->itemHeight();
     ASSERT_EQ(item, test::FieldLayersWorld::BG_HEIGHT);
     EXPECT_EQ(bg->n(), static_cast<std::uint32_t>(std::ceil(1364 / item)) + 1);
-    const auto& copies = static_cast<const pyrel::Sprite&>(*bg->childAt(0));
+    const auto& copies = bg->strip();
     ASSERT_EQ(copies.numChildren(), bg->n());
     for (std::size_t i = 0; i < copies.numChildren(); ++i) {
         const auto& copy = static_cast<const pyrel::Image&>(*copies.childAt(i));
@@ -76,10 +76,10 @@ TEST_F(GameBgTest, FollowsHalfTheShiftAndWrapsByExactlyOneCopy) {
     EXPECT_EQ(bg->currentY(), 0);
     bg->udpateSpeed(-1);  // -0.5 rounds half up to 0
     EXPECT_EQ(bg->currentY(), -0.5);
-    EXPECT_EQ(strip(*bg).y(), 0);
+    EXPECT_EQ(bg->strip().y(), 0);
     bg->udpateSpeed(-19);
     EXPECT_EQ(bg->currentY(), -10);
-    EXPECT_EQ(strip(*bg).y(), -10);
+    EXPECT_EQ(bg->strip().y(), -10);
     bg->udpateSpeed(30);  // to +5: one copy up
     EXPECT_EQ(bg->currentY(), 5 - item);
     // Down to just past -dy: one copy down.
@@ -102,11 +102,46 @@ TEST_F(GameBgTest, KeepsTheScreenCoveredOverALongRunOfShiftsBothWays) {
             bg->udpateSpeed(sign * steps[(i + burst) % 6]);
             ASSERT_GE(bg->currentY(), -bg->dy()) << "burst " << burst << " step " << i;
             ASSERT_LE(bg->currentY(), 0) << "burst " << burst << " step " << i;
-            const pyrel::Rect covered = strip(*bg).getBounds(bg.get());
+            const pyrel::Rect covered = bg->strip().getBounds(bg.get());
             ASSERT_LE(covered.y, 0);
             ASSERT_GE(covered.y + covered.height, 1364);
-            ASSERT_EQ(strip(*bg).y(), std::floor(bg->currentY() + 0.5));
+            ASSERT_EQ(bg->strip().y(), std::floor(bg->currentY() + 0.5));
         }
+    }
+}
+
+// Wherever a turn and a shake of the field take a corner of the screen, ground lies under
+// it: the strip's, or a copy of the backdrop, which stays where it was put. The test
+// ground is far narrower than the screen, so the backdrop fills beside the strip too.
+TEST_F(GameBgTest, GroundLiesUnderEveryCornerOfTheScreenAtEveryAngleAndShake) {
+    auto bg = GameBg::create();
+    ASSERT_NE(bg, nullptr);
+    bg->udpateSpeed(-137);
+    std::vector<pyrel::Rect> ground{bg->strip().getBounds(bg.get())};
+    for (std::size_t i = 0; i < bg->backdrop().numChildren(); ++i) {
+        const auto& copy = *bg->backdrop().childAt(i);
+        EXPECT_EQ(copy.y(), std::floor(copy.y() / bg->itemHeight()) * bg->itemHeight()) << "in step with the strip";
+        ground.push_back(copy.getBounds(bg.get()));
+    }
+    auto covered = [&ground](double x, double y) {
+        return std::any_of(ground.begin(), ground.end(), [x, y](const pyrel::Rect& r) { return r.contains(x, y); });
+    };
+    const double shake = game::GamePiano::SHAKE;
+    for (int degree = 0; degree < 360; degree += 3) {
+        const double angle = degree * std::numbers::pi / 180;
+        for (double shakeX : {-shake, shake})
+            for (double shakeY : {-shake, shake})
+                for (double cornerX : {0.0, 768.0})
+                    for (double cornerY : {0.0, 1364.0}) {
+                        // The corner in the field's coordinates: turned back about the
+                        // shaken centre.
+                        const double dx = cornerX - 384 - shakeX;
+                        const double dy = cornerY - 682 - shakeY;
+                        const double x = 384 + dx * std::cos(angle) + dy * std::sin(angle);
+                        const double y = 682 - dx * std::sin(angle) + dy * std::cos(angle);
+                        ASSERT_TRUE(covered(x, y)) << degree << " degrees, corner (" << cornerX << ", " << cornerY
+                                                   << "), shake (" << shakeX << ", " << shakeY << ")";
+                    }
     }
 }
 
