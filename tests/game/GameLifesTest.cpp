@@ -63,7 +63,7 @@ const Away AWAY[] = {
     {"every_period", 0, 5760, "9/9", "", 0},
     {"longer_than_every_period", 0, 100000, "9/9", "", 100000 - 5760},
     {"start_in_the_future_counts_as_no_time", 7, -3600, "7/9", "10:10", -3600},
-    {"above_the_maximum_runs_no_period", 12, 5000, "12/9", "", 5000},
+    {"above_the_maximum_reads_as_the_maximum", 12, 5000, "9/9", "", 5000},
 };
 
 std::string awayName(const testing::TestParamInfo<Away>& info) { return info.param.name; }
