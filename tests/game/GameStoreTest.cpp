@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -290,6 +292,31 @@ TEST_F(GameStoreTest, ARestartAfterAKillKeepsEveryChangeOfTheEndedPasses) {
     EXPECT_EQ(reopened.getWheelOfFortune(), 2u);
     EXPECT_FALSE(reopened.isModeLocked("1", "hard"));
     EXPECT_EQ(reopened.getCrystals(), 100);
+}
+
+// A write asked for at once (a paid credit, before the purchase is consumed) is in both
+// generations: a kill right after it and a damaged newest file still keep it.
+TEST_F(GameStoreTest, AWriteAskedForAtOnceSurvivesAKillAndAFallbackToThePreviousGeneration) {
+    auto& opened = store();
+    opened.addCrystals(500);
+    opened.setProperty("so_billing_orders", json::array({"GPA.1"}), true);
+
+    platform::LocalStore disk(test::PlayWorld::APP_ID);
+    const auto file = disk.path();
+    const auto previous = disk.previousPath();
+    const std::string previousAtKill = [&previous] {
+        std::ifstream in(previous, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    world.reset();
+    platform::Singletons::resetAll();
+    std::ofstream(previous, std::ios::binary) << previousAtKill;  // the destructor's own write must not count
+    std::ofstream(file, std::ios::binary) << "{\"so_store\": {\"so_crystal\" 600}";
+
+    world = std::make_unique<test::PlayWorld>(STORE_SOUNDS);
+    auto& reopened = store();
+    EXPECT_EQ(reopened.getCrystals(), 600);
+    EXPECT_EQ(reopened.getProperty("so_billing_orders"), json::array({"GPA.1"}));
 }
 
 // ---- Server snapshot -----------------------------------------------------------------
