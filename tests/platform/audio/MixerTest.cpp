@@ -248,6 +248,30 @@ TEST_F(MixerTest, StopSilencesTheChannelAndNoCompletionFollows) {
     EXPECT_EQ(*completions, 0);
 }
 
+// A stopped play lets go of its completion callback at once, and with it what the
+// callback holds (a screen, a round), also when the end was mixed but not yet collected.
+TEST_F(MixerTest, AStoppedChannelLetsGoOfItsCallbackAndWhatItHolds) {
+    struct StopCase {
+        const char* when;
+        std::size_t soundFrames;
+    };
+    for (const StopCase& c : {StopCase{"while playing", 1000}, StopCase{"after its end was mixed", 10}}) {
+        SCOPED_TRACE(c.when);
+        auto owner = std::make_shared<int>(0);
+        std::weak_ptr<int> held = owner;
+        ChannelHandle channel =
+            mixer.play(constant(0.5f, 0.5f, c.soundFrames), 0, 1, 1, 0, [owner, count = completions] { ++*count; });
+        owner.reset();
+        recorder.mixFrames(20);
+        ASSERT_FALSE(held.expired());
+        channel.stop();
+        EXPECT_TRUE(held.expired()) << "the stopped channel still holds its callback";
+        recorder.mixFrames(1000);
+        runPass();
+        EXPECT_EQ(*completions, 0);
+    }
+}
+
 TEST_F(MixerTest, LevelChangesApplyFromTheNextBlock) {
     ChannelHandle channel = mixer.play(constant(0.5f, 0.5f, 1000));
     recorder.mixFrames(4);
