@@ -131,6 +131,7 @@ TEST_P(CrystalShopExchange, GivesAHundredCrystalsForFifteenHundredCoinsAndCloses
 INSTANTIATE_TEST_SUITE_P(
     Coins, CrystalShopExchange,
     testing::Values(ExchangeCase{"OneExchangeIsEnough", 100, 40, 1500, {{140, 0, true}}, 0},
+                    ExchangeCase{"LandingExactlyOnTheAmountCloses", 140, 40, 1500, {{140, 0, true}}, 0},
                     ExchangeCase{"TwoExchangesForTwoHundred", 200, 40, 3000, {{140, 1500, false}, {240, 0, true}}, 0},
                     ExchangeCase{"OneCoinShortOnlySounds", 100, 40, 1499, {{40, 1499, false}}, 1},
                     ExchangeCase{"APressWhileClosingCountsNot", 100, 40, 3000, {{140, 1500, true}, {140, 1500, true}}, 0}),
