@@ -8,10 +8,11 @@
 
 namespace ambrix {
 
-// A font store: registers one bitmap font (an XML description and its page image) when it
-// is constructed. Text on this platform is drawn from outline fonts only, so a given
-// description is reported once in the log and nothing is registered. The store does all
-// its work in its constructor: it has no name and is complete from the start.
+// A font store: registers one bitmap font (an XML description and its page image) under
+// the face name its description holds, when it is constructed; text fields of that font
+// name draw with its glyphs from then on, for the application's life. A description that
+// cannot be read is logged with the reason and registers nothing. The store does all its
+// work in its constructor: it has no name and is complete from the start.
 class AmbrixGameFrameworkAbstractFontDepositary : public AmbrixGameFrameworkDepositary {
 public:
     // `description`: the font's XML description; `image`: its decoded page; `fontFile`:

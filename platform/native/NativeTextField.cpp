@@ -27,10 +27,7 @@ void NativeTextField::redraw() {
     options.fontSize = _fontSize;
     options.boxWidth = _boxWidth;
     options.boxHeight = _boxHeight;
-    const std::string& family = _fontFamily;
-    pyrel::TextLayout layout(
-        [&family](int pixelSize) { return pyrel::FontLibrary::instance().font(family, false, pixelSize); }, _text,
-        options);
+    pyrel::TextLayout layout(pyrel::FontLibrary::instance().faces(_fontFamily, false), _text, options);
     platform::Bitmap glyphs = layout.raster();
     // The layout draws white glyphs whose alpha is their coverage: tint them.
     for (std::size_t i = 0; i + 3 < glyphs.rgba.size(); i += 4) {

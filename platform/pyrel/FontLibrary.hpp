@@ -1,14 +1,18 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/Singletons.hpp"
+#include "platform/pyrel/BitmapFont.hpp"
 #include "platform/pyrel/FontCache.hpp"
+#include "platform/pyrel/TextLayout.hpp"
 
 namespace pyrel {
 
-// The process's fonts: which file each family name stands for, the default file that
-// unknown families and unopenable files fall back to, and the cache of open fonts. Fonts
+// The process's fonts: the bitmap fonts registered under their face names, which file
+// each other family name stands for, the default file that unknown families and
+// unopenable files fall back to, and the cache of open fonts. Fonts
 // (the static face of it) forwards here, so a reset of the singletons forgets it all.
 class FontLibrary : public platform::Singleton<FontLibrary> {
 public:
@@ -24,11 +28,20 @@ public:
     void setDefault(const std::string& fontFile) { _defaultFile = fontFile; }
     void reset();
 
+    // Files the font under its face name, in place of one of that name; a family of that
+    // name is drawn with it from then on.
+    void registerBitmapFont(std::shared_ptr<const BitmapFont> font);
+    std::shared_ptr<const BitmapFont> bitmapFont(const std::string& face) const;
+    // The faces a text of `family` is laid out with: the bitmap font of that name when one
+    // is registered, else the family's outline font (see font()).
+    TextLayout::FaceSource faces(const std::string& family, bool bold);
+
     // The family's font at `pixelSize`, or the default font when the family's file cannot
     // be opened; nullptr when neither can. Valid until the next call.
     TTF_Font* font(const std::string& family, bool bold, int pixelSize);
 
 private:
+    std::map<std::string, std::shared_ptr<const BitmapFont>> _bitmapFonts;
     std::map<std::string, std::string> _families;
     std::string _defaultFile = BUILT_IN_DEFAULT;
     FontCache _cache;

@@ -129,10 +129,7 @@ void TextField::ensureRendered(double contentScale) {
     if (_text.empty()) return;
 
     TextLayout::Options options{_fontSize, _boxWidth, _boxHeight, _hAlign, _vAlign, _autoScale, _wordWrap, contentScale};
-    const std::string& family = _fontName;
-    bool bold = _bold;
-    TextLayout layout([&family, bold](int pixelSize) { return FontLibrary::instance().font(family, bold, pixelSize); },
-                      _text, options);
+    TextLayout layout(FontLibrary::instance().faces(_fontName, _bold), _text, options);
     // Without any font the library has said so once; the field stays blank.
     if (!layout.hasFont()) return;
     _renderedFontSize = layout.fontSize();

@@ -21,7 +21,8 @@ public:
 
 // A box of width x height design units with UTF-8 text (Latin and Cyrillic) laid out
 // inside it, wrapped at word boundaries (unless `wordWrap` is off), aligned both ways.
-// With `autoScale` the font shrinks until the text fits the box. The rendered text is
+// With `autoScale` the font shrinks until the text fits the box. A font name under which
+// a bitmap font is registered draws with that font's glyphs. The rendered text is
 // kept until something that changes it is set; it is drawn at the renderer's content
 // scale so it stays sharp.
 class TextField : public DisplayObject {

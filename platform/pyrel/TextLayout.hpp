@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/geom/Matrix.hpp"
 #include "platform/images/Bitmap.hpp"
+#include "platform/pyrel/LayoutFace.hpp"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -32,6 +34,8 @@ public:
     // Gives the font at a pixel size, or nullptr when there is none. The pointer is only
     // used until the next call.
     using FontSource = std::function<TTF_Font*(int pixelSize)>;
+    // Gives the face at a pixel size, outline or bitmap, or nothing when there is none.
+    using FaceSource = std::function<std::unique_ptr<LayoutFace>(int pixelSize)>;
 
     struct Options {
         double fontSize = 12;
@@ -54,7 +58,10 @@ public:
         int width = 0;
     };
 
+    TextLayout(FaceSource faces, std::string_view text, const Options& options);
+    // With outline fonts only.
     TextLayout(FontSource fonts, std::string_view text, const Options& options);
+    static FaceSource trueTypeFaces(FontSource fonts);
 
     // False when the font source had no font: nothing is laid out or drawn.
     bool hasFont() const { return _pixelSize > 0; }
@@ -71,8 +78,9 @@ public:
 
     int rasterWidth() const { return _rasterWidth; }
     int rasterHeight() const { return _rasterHeight; }
-    // The box at contentScale: white glyphs whose alpha is their coverage, clipped to
-    // the box; empty when the box has no pixels or there is no font.
+    // The box at contentScale, clipped to it: white glyphs whose alpha is their coverage
+    // (a bitmap font's glyph pictures as they are), for the drawing to tint; empty when
+    // the box has no pixels or there is no font.
     platform::Bitmap raster() const;
 
     // `text` with every byte that is not part of a well-formed UTF-8 sequence replaced
@@ -83,7 +91,7 @@ private:
     bool layOut(int pixelSize);
     int toPixels(double designUnits) const;
 
-    FontSource _fonts;
+    FaceSource _faces;
     std::vector<std::string> _paragraphs;
     Options _options;
     int _rasterWidth = 0;

@@ -234,7 +234,7 @@ TEST_F(TextLayoutTest, InvalidUtf8IsDrawnWithReplacementGlyphs) {
 }
 
 TEST_F(TextLayoutTest, NoFontMeansNothingToDraw) {
-    TextLayout layout([](int) { return nullptr; }, "Рекорд", box(100, 40));
+    TextLayout layout([](int) -> TTF_Font* { return nullptr; }, "Рекорд", box(100, 40));
     EXPECT_FALSE(layout.hasFont());
     EXPECT_TRUE(layout.lines().empty());
     EXPECT_TRUE(layout.bounds().empty());
