@@ -56,8 +56,8 @@ std::unique_ptr<platform::Screen> openScreen(const app::Options& options, std::s
 
 // Fixes the seed of the run. A headless run also keeps its own time, one frame per pass,
 // so it plays out the same on every machine, reaches outside services only at the
-// addresses it was given, and opens no address in a browser. Hands back that clock;
-// nullptr for a window.
+// addresses it was given (following no redirect), and opens no address in a browser.
+// Hands back that clock; nullptr for a window.
 platform::SteppedClock* prepareRun(const app::Options& options) {
     auto& runtime = platform::Runtime::instance();
     if (auto seed = app::runSeed(options)) runtime.setRandom(std::make_unique<platform::EngineRandom>(*seed));
@@ -66,6 +66,9 @@ platform::SteppedClock* prepareRun(const app::Options& options) {
     platform::SteppedClock* headlessClock = clock.get();
     runtime.setClock(std::move(clock));
     ambrix::ServiceAddresses::instance().setBuiltInAllowed(false);
+    platform::HttpLimits onlyGivenAddresses;
+    onlyGivenAddresses.redirects = platform::RedirectRule::None;
+    runtime.setHttp(platform::makeHostHttpClient(runtime, onlyGivenAddresses));
     runtime.setUrlOpener(std::make_unique<platform::RefusingUrlOpener>());
     return headlessClock;
 }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/desktop/RedirectCheck.hpp"
 #include "platform/files/InstallPaths.hpp"
 #include "platform/loop/Runtime.hpp"
 
@@ -10,6 +11,9 @@ namespace platform {
 struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    std::string url;  // where the request goes now, redirects taken
+    int redirectsTaken = 0;
+    bool posting = false;
     std::string body;
     std::size_t limit = 0;
     bool tooLarge = false;
@@ -29,6 +33,9 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     transfer->body.append(data, bytes);
     return bytes;
 }
+
+// The answers that send a request on to their Location.
+bool isRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 void initialiseCurlOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -70,12 +77,13 @@ void CurlHttpClient::send(HttpRequest request, ResponseCallback done) {
     transfer->done = std::move(done);
     transfer->limit = _limits.maxBodyBytes;
     transfer->easy = easy;
+    transfer->url = request.url;
+    transfer->posting = request.method == HttpMethod::Post;
     long totalTimeoutMs = request.timeout.count() > 0 ? static_cast<long>(request.timeout.count()) : _limits.totalTimeoutMs;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Curl follows nothing itself: each Location is checked before anything is sent there.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, _limits.connectTimeoutMs);
@@ -116,16 +124,41 @@ void CurlHttpClient::poll() {
 void CurlHttpClient::finish(void* easy, bool transferred) {
     auto found = _transfers.find(easy);
     if (found == _transfers.end()) return;
-    std::unique_ptr<Transfer> transfer = std::move(found->second);
-    _transfers.erase(found);
+    Transfer& transfer = *found->second;
+    curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer.easy);
     HttpResponse response;
-    if (transferred && !transfer->tooLarge) {
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.status);
-        response.body = std::move(transfer->body);
+    if (transferred && !transfer.tooLarge) {
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        char* location = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+        if (isRedirect(response.status) && location != nullptr) {
+            if (follow(transfer, response.status, location)) return;
+            response.status = 0;  // a redirect the rule refuses is a failed request
+        } else {
+            response.body = std::move(transfer.body);
+        }
     }
-    curl_multi_remove_handle(static_cast<CURLM*>(_multi), transfer->easy);
-    curl_easy_cleanup(transfer->easy);
-    _answers.deliver(std::move(transfer->done), std::move(response));
+    std::unique_ptr<Transfer> ended = std::move(found->second);
+    _transfers.erase(found);
+    curl_easy_cleanup(ended->easy);
+    _answers.deliver(std::move(ended->done), std::move(response));
+}
+
+bool CurlHttpClient::follow(Transfer& transfer, long status, const std::string& location) {
+    if (transfer.redirectsTaken >= _limits.maxRedirects || !mayFollowRedirect(transfer.url, location, _limits.redirects))
+        return false;
+    ++transfer.redirectsTaken;
+    transfer.url = location;
+    transfer.body.clear();
+    // As curl and browsers do: a 303, and a 301 or 302 of a POST, go on as a GET without
+    // the body; a 307 or 308 repeats the request as it was.
+    if (status == 303 || (transfer.posting && (status == 301 || status == 302))) {
+        curl_easy_setopt(transfer.easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, nullptr);
+        transfer.posting = false;
+    }
+    curl_easy_setopt(transfer.easy, CURLOPT_URL, transfer.url.c_str());
+    return curl_multi_add_handle(static_cast<CURLM*>(_multi), transfer.easy) == CURLM_OK;
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ class Runtime;
 // HTTP(S) through libcurl's multi interface, polled once per pass of the loop. Only http
 // and https are fetched, certificates are checked, connect and total time-outs apply (a
 // request may set its own total), and an answer over the size limit counts as none.
+// Redirects are followed here, not by curl, so a Location the limits' rule refuses is
+// never contacted: the request fails instead.
 // Callbacks come through the task queue, never inside get() or send(), and none comes
 // once the client is gone.
 class CurlHttpClient final : public HttpClient {
@@ -29,6 +31,8 @@ public:
 
 private:
     void finish(void* easy, bool transferred);
+    // Sends the transfer on to `location`; false when the rule or the count refuses it.
+    bool follow(Transfer& transfer, long status, const std::string& location);
 
     Runtime& _runtime;
     HttpLimits _limits;

@@ -9,7 +9,9 @@ namespace platform {
 
 Identity hostIdentity() { return Identity::desktop(); }
 
-std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime) { return std::make_unique<CurlHttpClient>(runtime); }
+std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime, HttpLimits limits) {
+    return std::make_unique<CurlHttpClient>(runtime, limits);
+}
 
 std::unique_ptr<UrlOpener> makeHostUrlOpener() { return std::make_unique<SpawnUrlOpener>(); }
 

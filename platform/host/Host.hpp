@@ -4,6 +4,7 @@
 
 #include "platform/core/Identity.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/HttpLimits.hpp"
 #include "platform/net/UrlOpener.hpp"
 
 namespace platform {
@@ -16,7 +17,7 @@ class Runtime;
 // What the runtime reports about itself and the device.
 Identity hostIdentity();
 // The host's way to the web and to open an address.
-std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime);
+std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime, HttpLimits limits = HttpLimits{});
 std::unique_ptr<UrlOpener> makeHostUrlOpener();
 // Makes the last changes in a store folder durable (a renamed file's entry included).
 void persistFolder(const std::filesystem::path& folder);

@@ -20,7 +20,7 @@ struct HttpRequest {
 
 struct HttpResponse {
     // The server's status; 0 when no answer came (refused, unreachable, timed out, too
-    // large, not a web address).
+    // large, not a web address, a redirect the client does not follow).
     long status = 0;
     std::string body;
     bool succeeded() const { return status >= 200 && status < 300; }

@@ -13,7 +13,8 @@ class Runtime;
 // HTTP(S) through the browser's fetch, with the desktop client's rules: only http and
 // https addresses, the same total time-out (a request may set its own; the browser has
 // no separate connect limit), only a 2xx answer with a body under the size limit counts.
-// The browser follows redirects and applies its own origin rules. Outcomes come through
+// The browser follows redirects by its own origin rules: its fetch here has no redirect
+// mode, so the limits' redirect rule is not applied. Outcomes come through
 // the task queue, never inside get() or send(), and none comes once the client is gone.
 class FetchHttpClient final : public HttpClient {
 public:

@@ -36,7 +36,9 @@ Identity hostIdentity() {
     return identity;
 }
 
-std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime) { return std::make_unique<FetchHttpClient>(runtime); }
+std::unique_ptr<HttpClient> makeHostHttpClient(Runtime& runtime, HttpLimits limits) {
+    return std::make_unique<FetchHttpClient>(runtime, limits);
+}
 
 std::unique_ptr<UrlOpener> makeHostUrlOpener() { return std::make_unique<PageUrlOpener>(); }
 

@@ -255,6 +255,21 @@ TEST(HulvenorExecutable, AHeadlessRunFetchesTheGivenListAndRefusesAPlainHttpProm
     EXPECT_EQ(server.requests(), 1u);
 }
 
+// A headless run reaches the addresses given to it and no other: it follows no redirect,
+// not even one to the same server.
+TEST(HulvenorExecutable, AHeadlessRunFollowsNoRedirect) {
+    test::TempFolder data("exe");
+    test::LoopbackServer server;
+    ASSERT_TRUE(server.running());
+    server.route("/moved.xml", {302, "", {}, "/games.xml"});
+    server.route("/games.xml", {200, "<games/>", {}, ""});
+    ProcessResult run = runHulvenor("--headless --frames 120", data.path().string(),
+                                    "HULVENOR_MORE_GAMES_URL='" + server.url("/moved.xml") + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(server.hits("/moved.xml"), 1u) << run.output;
+    EXPECT_EQ(server.hits("/games.xml"), 0u) << run.output;
+}
+
 // Without given addresses a headless run starts no transfer, so it looks up no host
 // either: a loopback trap that every proxy variable names hears nothing, though it hears
 // the same run as soon as an address is given.

@@ -47,6 +47,20 @@ protected:
         server.route("/hop", {302, "", 0ms, "/ok"});
         server.route("/to-file", {302, "", 0ms, "file:///etc/passwd"});
         server.route("/big", {200, std::string(4096, 'x'), 0ms, ""});
+        server.route("/hop-absolute", {302, "", 0ms, server.url("/ok")});
+        server.route("/to-localhost", {302, "", 0ms, localhostUrl("/ok")});
+        server.route("/r1", {302, "", 0ms, "/ok"});
+        for (int hop = 2; hop <= 6; ++hop) server.route("/r" + std::to_string(hop), {302, "", 0ms, "/r" + std::to_string(hop - 1)});
+        server.route("/moved", {301, "", 0ms, "/ok"});
+        server.route("/found", {302, "", 0ms, "/ok"});
+        server.route("/see-other", {303, "", 0ms, "/ok"});
+        server.route("/temporary", {307, "", 0ms, "/ok"});
+        server.route("/permanent", {308, "", 0ms, "/ok"});
+    }
+
+    // The same server under another host name.
+    std::string localhostUrl(const std::string& path) const {
+        return "http://localhost:" + std::to_string(server.port()) + path;
     }
 
     test::LoopbackServer server;
@@ -218,6 +232,7 @@ TEST_F(CurlHttpClientTest, SendReportsEachStatusWithItsBody) {
         {"refused", platform::HttpMethod::Post, refusedUrl, 0ms, 0, ""},
         {"slower than the request's own time-out", platform::HttpMethod::Get, server.url("/slow"), 150ms, 0, ""},
         {"not a web address", platform::HttpMethod::Post, "file:///etc/passwd", 0ms, 0, ""},
+        {"redirected to another host", platform::HttpMethod::Get, server.url("/to-localhost"), 0ms, 0, ""},
     };
     CurlHttpClient client(Runtime::instance());
     for (const SendCase& c : cases) {
@@ -253,4 +268,77 @@ TEST_F(CurlHttpClientTest, PostCarriesItsBodyAndType) {
     EXPECT_EQ(received[1].method, "POST");
     EXPECT_EQ(received[1].body, "");
     EXPECT_EQ(received[1].contentType, "");
+}
+
+// A redirect is followed to the same host only, at most five times; under the rule of a
+// run on the given addresses, never. A refused one is a failure and its Location hears
+// nothing: "localhost" is this very server under another name.
+TEST_F(CurlHttpClientTest, FollowsRedirectsOnlyWhereTheRuleLetsIt) {
+    struct RedirectCase {
+        const char* name;
+        std::string url;
+        platform::RedirectRule rule;
+        std::optional<std::string> expected;
+        std::size_t okRequests;
+    };
+    using platform::RedirectRule;
+    const RedirectCase cases[] = {
+        {"the other name reaches this server", localhostUrl("/ok"), RedirectRule::SameHost, "hello", 1},
+        {"relative Location", server.url("/hop"), RedirectRule::SameHost, "hello", 1},
+        {"absolute Location on the same host", server.url("/hop-absolute"), RedirectRule::SameHost, "hello", 1},
+        {"five redirects in a row", server.url("/r5"), RedirectRule::SameHost, "hello", 1},
+        {"a sixth redirect", server.url("/r6"), RedirectRule::SameHost, std::nullopt, 0},
+        {"Location on another host name", server.url("/to-localhost"), RedirectRule::SameHost, std::nullopt, 0},
+        {"Location a local file", server.url("/to-file"), RedirectRule::SameHost, std::nullopt, 0},
+        {"given addresses only: no redirect", server.url("/hop"), RedirectRule::None, std::nullopt, 0},
+        {"given addresses only: the address itself", server.url("/ok"), RedirectRule::None, "hello", 1},
+    };
+    for (const RedirectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpLimits limits;
+        limits.redirects = c.rule;
+        CurlHttpClient client(Runtime::instance(), limits);
+        const std::size_t okBefore = server.hits("/ok");
+        Answer answer;
+        client.get(c.url, answer.callback());
+        ASSERT_TRUE(pumpUntil([&] { return answer.arrived; }));
+        EXPECT_EQ(answer.body, c.expected);
+        EXPECT_EQ(server.hits("/ok") - okBefore, c.okRequests);
+    }
+}
+
+// A POST sent on by a 301, 302 or 303 goes on as a GET without its body; by a 307 or 308
+// it is repeated as it was.
+TEST_F(CurlHttpClientTest, ARedirectedPostKeepsItsBodyOnlyForTemporaryAndPermanent) {
+    struct PostCase {
+        const char* path;
+        const char* method;
+        const char* body;
+        const char* contentType;
+    };
+    const PostCase cases[] = {
+        {"/moved", "GET", "", ""},
+        {"/found", "GET", "", ""},
+        {"/see-other", "GET", "", ""},
+        {"/temporary", "POST", "a=1", "application/x-www-form-urlencoded"},
+        {"/permanent", "POST", "a=1", "application/x-www-form-urlencoded"},
+    };
+    CurlHttpClient client(Runtime::instance());
+    for (const PostCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<platform::HttpResponse> answer;
+        const std::size_t before = server.received().size();
+        client.send({platform::HttpMethod::Post, server.url(c.path), "a=1", "application/x-www-form-urlencoded", {}},
+                    [&](platform::HttpResponse got) { answer = got; });
+        ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->body, "hello");
+        const auto received = server.received();
+        ASSERT_EQ(received.size(), before + 2);
+        const auto& onward = received.back();
+        EXPECT_EQ(onward.path, "/ok");
+        EXPECT_EQ(onward.method, c.method);
+        EXPECT_EQ(onward.body, c.body);
+        EXPECT_EQ(onward.contentType, c.contentType);
+    }
 }
