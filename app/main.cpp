@@ -33,6 +33,8 @@
 #include "platform/host/MainLoop.hpp"
 #include "platform/loop/Runtime.hpp"
 #include "platform/pyrel/Renderer.hpp"
+#include "platform/store/DataFolderLock.hpp"
+#include "platform/store/LocalStore.hpp"
 #include "platform/time/SteppedClock.hpp"
 
 namespace {
@@ -94,6 +96,7 @@ struct Session {
     std::unique_ptr<app::ScriptRunner> runner;
     std::optional<std::uint64_t> lastPass;
     int status = 0;
+    std::unique_ptr<platform::DataFolderLock> folderLock;  // held to the process's end
 
     // One pass of the loop; false once the run is over.
     bool pass() {
@@ -153,12 +156,23 @@ int main(int argc, char** argv) {
         platform::Singletons::resetAll();
         return 2;
     }
+    const auto dataFolder = platform::LocalStore::dataFolder();
+    auto folderLock = std::make_unique<platform::DataFolderLock>(dataFolder);
+    if (folderLock->state() == platform::DataFolderLock::State::HeldByAnother) {
+        std::fprintf(stderr,
+                     "%s: the game is already running on the data folder %s; "
+                     "set HULVENOR_DATA_DIR to another folder to run another copy\n",
+                     argv[0], dataFolder.c_str());
+        platform::Singletons::resetAll();
+        return 1;
+    }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
     auto& runtime = platform::Runtime::instance();
     auto session = std::make_shared<Session>();
     session->options = *options;
+    session->folderLock = std::move(folderLock);
     session->headlessClock = prepareRun(*options);
     std::string noScreen;
     auto screen = openScreen(*options, noScreen);
