@@ -8,6 +8,7 @@
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/Capture.hpp"
 #include "platform/native/NativeMovieClip.hpp"
+#include "platform/native/NativeTextField.hpp"
 #include "platform/native/SimpleButton.hpp"
 
 namespace ambrix {
@@ -19,6 +20,9 @@ namespace {
 // The name the art tool gives an element left unnamed; children named so are not recorded.
 constexpr const char* AUTOMATIC_NAME = "instance1";
 constexpr const char* AUTOMATIC_PREFIX = "instance";
+// Dynamic properties of a clip that its record's parameters are made of.
+constexpr const char* PARAMS_PROPERTY = "params";
+constexpr const char* CLASS_NAME_PROPERTY = "className";
 
 const Record& emptyObject() {
     static const Record empty = Record::object();
@@ -40,8 +44,44 @@ std::string classNameOf(const native::NativeDisplayObject& element) {
     if (!element.symbolName().empty()) return element.symbolName();
     if (dynamic_cast<const native::SimpleButton*>(&element)) return "native::SimpleButton";
     if (dynamic_cast<const native::NativeMovieClip*>(&element)) return "native::NativeMovieClip";
+    if (dynamic_cast<const native::NativeTextField*>(&element)) return "native::NativeTextField";
     if (dynamic_cast<const native::Bitmap*>(&element)) return "native::Bitmap";
     return "native::Sprite";
+}
+
+const char* alignWord(pyrel::HAlign align) {
+    switch (align) {
+        case pyrel::HAlign::LEFT: return "left";
+        case pyrel::HAlign::RIGHT: return "right";
+        case pyrel::HAlign::CENTER: break;
+    }
+    return "center";
+}
+
+// The `className` property when it holds a value (neither null nor empty text).
+const Record* classNameProperty(const native::NativeDisplayObject& element) {
+    auto found = element.properties().find(CLASS_NAME_PROPERTY);
+    if (found == element.properties().end() || found->is_null() || *found == "") return nullptr;
+    return &*found;
+}
+
+// A clip's parameters: its `params` object, its `className`, then every other property.
+Record paramsOf(const native::NativeDisplayObject& clip) {
+    Record params = Record::object();
+    const Record& properties = clip.properties();
+    if (auto found = properties.find(PARAMS_PROPERTY); found != properties.end() && found->is_object())
+        params = *found;
+    if (const Record* className = classNameProperty(clip)) params[CLASS_NAME_PROPERTY] = *className;
+    for (const auto& [name, value] : properties.items()) {
+        if (name != PARAMS_PROPERTY && name != CLASS_NAME_PROPERTY) params[name] = value;
+    }
+    return params;
+}
+
+// Children named in the art, or given a class name, are recorded; unnamed ones are not.
+bool recorded(const native::NativeDisplayObject& child) {
+    if (classNameProperty(child)) return true;
+    return !child.name().empty() && child.name().find(AUTOMATIC_PREFIX) == std::string::npos;
 }
 
 }  // namespace
@@ -58,13 +98,16 @@ VirtualDisplayObject::Child VirtualDisplayObject::cloneByObject(std::shared_ptr<
 
 Record VirtualDisplayObject::convert(native::NativeDisplayObject& element) {
     const bool button = dynamic_cast<const native::SimpleButton*>(&element) != nullptr;
+    const auto* text = dynamic_cast<const native::NativeTextField*>(&element);
     auto* clip = dynamic_cast<native::NativeMovieClip*>(&element);
     if (clip) clip->gotoAndStop(1);
 
-    const platform::Rect drawing = native::Capture::drawingRect(element);
+    // A text field covers its box, whatever its text.
+    const platform::Rect own =
+        text ? platform::Rect{0, 0, text->boxWidth(), text->boxHeight()} : native::Capture::localRect(element);
+    const platform::Rect drawing = text ? own : native::Capture::drawingRect(element);
     // Measured as if unrotated: the scale applies, the rotation does not.
-    const platform::Rect unrotated =
-        platform::Matrix::scaling(element.scaleX(), element.scaleY()).bounds(native::Capture::localRect(element));
+    const platform::Rect unrotated = platform::Matrix::scaling(element.scaleX(), element.scaleY()).bounds(own);
     Record record = {
         {X, element.x()},
         {Y, element.y()},
@@ -77,16 +120,27 @@ Record VirtualDisplayObject::convert(native::NativeDisplayObject& element) {
         {ROTATION, element.rotation() * 180 / std::numbers::pi},
         {CLASS_NAME, classNameOf(element)},
         {NAME, element.name().empty() ? AUTOMATIC_NAME : element.name()},
-        {KIND, button ? KIND_BUTTON : KIND_CLIP},
+        {KIND, button ? KIND_BUTTON : text ? KIND_TEXT : KIND_CLIP},
     };
+    if (text) {
+        record[FONT_NAME] = text->fontFamily();
+        record[FONT_SIZE] = text->fontSize();
+        record[FONT_COLOR] = text->color();
+        record[FONT_ALIGN] = alignWord(text->align());
+        record[TEXT] = text->text();
+        record[FILTERS] = Record::array();  // native text fields carry no filters
+        return record;
+    }
     if (button || dynamic_cast<const native::Bitmap*>(&element)) return record;
 
     record[FRAMES] = clip ? clip->totalFrames() : 1;
-    record[PARAMS] = Record::object();
+    record[PARAMS] = paramsOf(element);
     Record children = Record::array();
-    for (const auto& child : element.children()) {
-        if (child->name().empty() || child->name().find(AUTOMATIC_PREFIX) != std::string::npos) continue;
-        children.push_back(convert(*child));
+    // A clip with parameters stands for itself: its children are not recorded.
+    if (record[PARAMS].empty()) {
+        for (const auto& child : element.children()) {
+            if (recorded(*child)) children.push_back(convert(*child));
+        }
     }
     record[CHILDREN] = std::move(children);
     return record;

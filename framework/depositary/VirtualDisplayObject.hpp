@@ -63,13 +63,15 @@ public:
     static Child cloneByObject(std::shared_ptr<const Record> root, const Record* node = nullptr);
 
     // The record of a live native element and of its recorded children. Buttons are
-    // kind 1, everything else kind 0 (the native list has no text fields). The class name
-    // is the symbol's name when Symbols made the node, else the node type's generic name
-    // ("native::SimpleButton", "native::NativeMovieClip", "native::Bitmap",
-    // "native::Sprite"). Unnamed nodes carry the automatic name "instance1". Clips and
-    // containers get `nf` (a container has 1 frame), an empty `pr` (native nodes have no
-    // parameters) and `ch`: their children, from the bottom, except those whose name holds
-    // "instance" (the unnamed ones). A clip is sent to its first frame first.
+    // kind 1, text fields kind 2 (with their font, size, colour, alignment word, text and
+    // an empty filter list: native text fields have no filters), everything else kind 0.
+    // The class name is the symbol's name when Symbols made the node, else the node
+    // type's generic name ("native::SimpleButton", "native::NativeMovieClip",
+    // "native::NativeTextField", "native::Bitmap", "native::Sprite"). Unnamed nodes carry
+    // the automatic name "instance1". Clips and containers get `nf` (a container has 1
+    // frame), `pr` (their `params` object, their `className` and every other property)
+    // and `ch`: unless they have parameters, their children from the bottom that have a
+    // `className` or a name without "instance". A clip is sent to its first frame first.
     static Record convert(native::NativeDisplayObject& element);
 
     // The record; an empty object when none is set.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/loop/Runtime.hpp"
 #include "platform/native/NativeStage.hpp"
 
@@ -11,6 +13,8 @@ namespace native {
 using platform::Matrix;
 using platform::Point;
 using platform::Rect;
+
+NativeDisplayObject::NativeDisplayObject() = default;
 
 NativeDisplayObject::~NativeDisplayObject() {
     // Children someone else still holds must not point back at a dead parent.
@@ -104,6 +108,16 @@ void NativeDisplayObject::setVisible(bool value) {
     if (value == _visible) return;
     _visible = value;
     changed();
+}
+
+const nlohmann::json& NativeDisplayObject::properties() const {
+    static const nlohmann::json none = nlohmann::json::object();
+    return _properties ? *_properties : none;
+}
+
+void NativeDisplayObject::setProperty(const std::string& name, nlohmann::json value) {
+    if (!_properties) _properties = std::make_unique<nlohmann::json>(nlohmann::json::object());
+    (*_properties)[name] = std::move(value);
 }
 
 Matrix NativeDisplayObject::transformationMatrix() const {

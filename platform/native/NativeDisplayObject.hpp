@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/geom/Matrix.hpp"
 #include "platform/render/Canvas.hpp"
@@ -34,7 +36,7 @@ public:
     static constexpr const char* STAGE_X = "stageX";
     static constexpr const char* STAGE_Y = "stageY";
 
-    NativeDisplayObject() = default;
+    NativeDisplayObject();
     ~NativeDisplayObject() override;
 
     void addChild(std::shared_ptr<NativeDisplayObject> child);
@@ -54,6 +56,11 @@ public:
     // node's class name where the game's layouts are recorded.
     const std::string& symbolName() const { return _symbolName; }
     void setSymbolName(std::string name) { _symbolName = std::move(name); }
+
+    // The dynamic properties a symbol's factory set on the node ("params", "className"
+    // and any other), by name: a JSON object, empty when none is set.
+    const nlohmann::json& properties() const;
+    void setProperty(const std::string& name, nlohmann::json value);
 
     double x() const { return _x; }
     double y() const { return _y; }
@@ -114,6 +121,7 @@ private:
     NativeStage* _stage = nullptr;
     std::string _name;
     std::string _symbolName;
+    std::unique_ptr<nlohmann::json> _properties;  // made on the first property set
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
     bool _mouseEnabled = true;

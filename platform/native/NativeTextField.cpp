@@ -18,6 +18,12 @@ void NativeTextField::setText(std::string text) {
     redraw();
 }
 
+void NativeTextField::setAlign(pyrel::HAlign align) {
+    if (align == _align) return;
+    _align = align;
+    redraw();
+}
+
 void NativeTextField::redraw() {
     if (_text.empty()) {
         setBitmapData(nullptr);
@@ -27,6 +33,7 @@ void NativeTextField::redraw() {
     options.fontSize = _fontSize;
     options.boxWidth = _boxWidth;
     options.boxHeight = _boxHeight;
+    options.hAlign = _align;
     pyrel::TextLayout layout(pyrel::FontLibrary::instance().faces(_fontFamily, false), _text, options);
     platform::Bitmap glyphs = layout.raster();
     // The layout draws white glyphs whose alpha is their coverage: tint them.

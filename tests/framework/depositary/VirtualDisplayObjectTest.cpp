@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/native/Bitmap.hpp"
 #include "platform/native/NativeMovieClip.hpp"
+#include "platform/native/NativeTextField.hpp"
 #include "platform/native/SimpleButton.hpp"
 #include "platform/native/Symbols.hpp"
+#include "tests/support/CaseName.hpp"
 
 using ambrix::DropShadowFilterDescription;
 using ambrix::GlowFilterDescription;
@@ -179,4 +182,220 @@ TEST(VirtualDisplayObject, ConvertsALiveSymbol) {
     auto shipped = VirtualDisplayObject::cloneByObject(std::make_shared<const Record>(Record::parse(converted.object().dump())));
     EXPECT_EQ(shipped->object(), converted.object());
     EXPECT_EQ(shipped->childrens().size(), 3u);
+}
+
+namespace {
+
+using NodePtr = std::shared_ptr<native::NativeDisplayObject>;
+
+// Every key of both records, compared one by one (records in lists too), so a failure
+// names the key.
+void expectSameRecord(const Record& actual, const Record& expected, const std::string& path = "") {
+    if (!actual.is_object() || !expected.is_object()) {
+        if (actual.is_array() && expected.is_array() && actual.size() == expected.size()) {
+            for (std::size_t i = 0; i < actual.size(); ++i)
+                expectSameRecord(actual[i], expected[i], path + "[" + std::to_string(i) + "]");
+            return;
+        }
+        EXPECT_EQ(actual, expected) << path;
+        return;
+    }
+    for (const auto& [key, value] : expected.items()) {
+        if (!actual.contains(key)) {
+            ADD_FAILURE() << path << "." << key << " is missing";
+            continue;
+        }
+        if (key == "pr") {
+            EXPECT_EQ(actual[key], value) << path << ".pr";
+        } else {
+            expectSameRecord(actual[key], value, path + "." + key);
+        }
+    }
+    for (const auto& [key, value] : actual.items()) {
+        if (!expected.contains(key)) ADD_FAILURE() << path << "." << key << " is not expected: " << value;
+    }
+}
+
+std::shared_ptr<native::NativeTextField> textField(const char* name, const char* text, pyrel::HAlign align) {
+    auto field = std::make_shared<native::NativeTextField>(120, 40, "Blocks", 24, 0x12AB34);
+    field->setName(name);
+    field->setText(text);
+    field->setAlign(align);
+    field->setPosition(5, 6);
+    return field;
+}
+
+NodePtr namedChild(const char* name) {
+    auto child = std::make_shared<native::Bitmap>(pixels(4, 4));
+    child->setName(name);
+    return child;
+}
+
+struct ConversionCase {
+    std::string what;
+    std::function<NodePtr()> make;
+    const char* record;
+};
+
+class LiveSymbolConversion : public testing::TestWithParam<ConversionCase> {};
+
+}  // namespace
+
+TEST_P(LiveSymbolConversion, WritesEveryKeyOfTheElementsKind) {
+    NodePtr element = GetParam().make();
+    expectSameRecord(VirtualDisplayObject::convert(*element), Record::parse(GetParam().record));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, LiveSymbolConversion,
+    testing::Values(
+        ConversionCase{"text field",
+                       [] { return textField("score", "Score", pyrel::HAlign::RIGHT); },
+                       R"({"x": 5, "y": 6, "dxX": 5, "dyY": 6, "w": 120, "h": 40, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::NativeTextField", "n": "score", "t": 2, "fn": "Blocks", "fs": 24,
+                           "fc": 1223476, "fa": "right", "txt": "Score", "ff": []})"},
+        ConversionCase{"empty scaled text field keeps its box",
+                       [] {
+                           auto field = textField("blank", "", pyrel::HAlign::CENTER);
+                           field->setScaleX(0.5);
+                           return field;
+                       },
+                       R"({"x": 5, "y": 6, "dxX": 5, "dyY": 6, "w": 60, "h": 40, "sx": 0.5, "sy": 1, "r": 0,
+                           "cl": "native::NativeTextField", "n": "blank", "t": 2, "fn": "Blocks", "fs": 24,
+                           "fc": 1223476, "fa": "center", "txt": "", "ff": []})"},
+        ConversionCase{"clip with a params object records it and no children",
+                       [] {
+                           auto clip = std::make_shared<native::NativeMovieClip>(
+                               std::vector<std::shared_ptr<native::BitmapData>>{pixels(10, 10), pixels(6, 6)});
+                           clip->setName("coin");
+                           clip->setProperty("params", {{"speed", 3}, {"loop", true}});
+                           clip->addChild(namedChild("inner"));
+                           return clip;
+                       },
+                       R"({"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 10, "h": 10, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::NativeMovieClip", "n": "coin", "t": 0, "nf": 2,
+                           "pr": {"speed": 3, "loop": true}, "ch": []})"},
+        ConversionCase{"clip with a class name property",
+                       [] {
+                           auto clip = std::make_shared<native::Sprite>();
+                           clip->setName("star");
+                           clip->setProperty("className", "AssetStar");
+                           clip->addChild(namedChild("inner"));
+                           return clip;
+                       },
+                       R"({"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 4, "h": 4, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::Sprite", "n": "star", "t": 0, "nf": 1,
+                           "pr": {"className": "AssetStar"}, "ch": []})"},
+        ConversionCase{"clip with params, a class name and other properties",
+                       [] {
+                           auto clip = std::make_shared<native::Sprite>();
+                           clip->setName("gift");
+                           clip->setProperty("params", {{"amount", 1}});
+                           clip->setProperty("className", "AssetGift");
+                           clip->setProperty("value", 7);
+                           clip->setProperty("label", "free");
+                           return clip;
+                       },
+                       R"({"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 0, "h": 0, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::Sprite", "n": "gift", "t": 0, "nf": 1,
+                           "pr": {"amount": 1, "className": "AssetGift", "value": 7, "label": "free"}, "ch": []})"},
+        ConversionCase{"params that are not an object and an empty class name are no parameters",
+                       [] {
+                           auto clip = std::make_shared<native::Sprite>();
+                           clip->setName("plain");
+                           clip->setProperty("params", 5);
+                           clip->setProperty("className", "");
+                           clip->addChild(namedChild("inner"));
+                           return clip;
+                       },
+                       R"({"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 4, "h": 4, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::Sprite", "n": "plain", "t": 0, "nf": 1, "pr": {}, "ch": [
+                             {"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 4, "h": 4, "sx": 1, "sy": 1, "r": 0,
+                              "cl": "native::Bitmap", "n": "inner", "t": 0}]})"},
+        ConversionCase{"nested: a text child and an unnamed child with a class name are recorded",
+                       [] {
+                           auto root = std::make_shared<native::Sprite>();
+                           auto group = std::make_shared<native::Sprite>();
+                           group->setName("form");
+                           group->setPosition(100, 200);
+                           group->addChild(textField("title", "Hi", pyrel::HAlign::LEFT));
+                           auto star = std::make_shared<native::Sprite>();
+                           star->setProperty("className", "AssetStar");
+                           group->addChild(star);
+                           group->addChild(std::make_shared<native::NativeMovieClip>());
+                           auto automatic = namedChild("instance4");
+                           group->addChild(automatic);
+                           root->addChild(group);
+                           return root;
+                       },
+                       R"({"x": 0, "y": 0, "dxX": 100, "dyY": 200, "w": 125, "h": 46, "sx": 1, "sy": 1, "r": 0,
+                           "cl": "native::Sprite", "n": "instance1", "t": 0, "nf": 1, "pr": {}, "ch": [
+                             {"x": 100, "y": 200, "dxX": 100, "dyY": 200, "w": 125, "h": 46, "sx": 1, "sy": 1,
+                              "r": 0, "cl": "native::Sprite", "n": "form", "t": 0, "nf": 1, "pr": {}, "ch": [
+                                {"x": 5, "y": 6, "dxX": 5, "dyY": 6, "w": 120, "h": 40, "sx": 1, "sy": 1, "r": 0,
+                                 "cl": "native::NativeTextField", "n": "title", "t": 2, "fn": "Blocks", "fs": 24,
+                                 "fc": 1223476, "fa": "left", "txt": "Hi", "ff": []},
+                                {"x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 0, "h": 0, "sx": 1, "sy": 1, "r": 0,
+                                 "cl": "native::Sprite", "n": "instance1", "t": 0, "nf": 1,
+                                 "pr": {"className": "AssetStar"}, "ch": []}]}]})"}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return test::caseName(info.param.what); });
+
+namespace {
+
+pyrel::HAlign alignOf(const std::string& word) {
+    if (word == "left") return pyrel::HAlign::LEFT;
+    if (word == "right") return pyrel::HAlign::RIGHT;
+    return pyrel::HAlign::CENTER;
+}
+
+// The live elements a record describes, as a symbol's factory would build them: text
+// fields of its box and settings, clips of `nf` frames of its size, containers of its
+// children, parameters set as the clip's `params` property.
+NodePtr liveFrom(const Record& record) {
+    const double scaleX = record["sx"], scaleY = record["sy"];
+    const std::string className = record["cl"];
+    NodePtr node;
+    if (record["t"] == VirtualDisplayObject::KIND_TEXT) {
+        auto field = std::make_shared<native::NativeTextField>(
+            record["w"].get<double>() / scaleX, record["h"].get<double>() / scaleY, record["fn"], record["fs"],
+            record["fc"]);
+        field->setAlign(alignOf(record["fa"]));
+        field->setText(record["txt"]);
+        node = field;
+    } else if (className == "native::NativeMovieClip") {
+        std::vector<std::shared_ptr<native::BitmapData>> frames;
+        for (int i = 0; i < record["nf"]; ++i) frames.push_back(pixels(record["w"], record["h"]));
+        node = std::make_shared<native::NativeMovieClip>(frames);
+    } else {
+        node = std::make_shared<native::Sprite>();
+    }
+    if (!className.starts_with("native::")) node->setSymbolName(className);
+    if (record["n"] != "instance1") node->setName(record["n"]);
+    node->setPosition(record["x"], record["y"]);
+    node->setScaleX(scaleX);
+    node->setScaleY(scaleY);
+    if (record.contains("pr") && !record["pr"].empty()) node->setProperty("params", record["pr"]);
+    for (const Record& child : record.value("ch", Record::array())) node->addChild(liveFrom(child));
+    return node;
+}
+
+}  // namespace
+
+TEST(VirtualDisplayObject, ARecordBuiltIntoLiveElementsConvertsBackToItself) {
+    const Record record = Record::parse(R"({
+        "x": 0, "y": 0, "dxX": 4, "dyY": 20, "w": 206, "h": 105, "sx": 1, "sy": 1, "r": 0,
+        "cl": "AssetResult", "n": "instance1", "t": 0, "nf": 1, "pr": {}, "ch": [
+          {"x": 10, "y": 20, "dxX": 10, "dyY": 20, "w": 200, "h": 30, "sx": 2, "sy": 1, "r": 0,
+           "cl": "native::NativeTextField", "n": "title", "t": 2, "fn": "Blocks", "fs": 30, "fc": 255,
+           "fa": "right", "txt": "WIN", "ff": []},
+          {"x": 40, "y": 80, "dxX": 40, "dyY": 80, "w": 16, "h": 16, "sx": 1, "sy": 1, "r": 0,
+           "cl": "native::NativeMovieClip", "n": "coins", "t": 0, "nf": 3,
+           "pr": {"speed": 2, "className": "AssetCoin"}, "ch": []},
+          {"x": 0, "y": 100, "dxX": 4, "dyY": 105, "w": 50, "h": 20, "sx": 1, "sy": 1, "r": 0,
+           "cl": "native::Sprite", "n": "form", "t": 0, "nf": 1, "pr": {}, "ch": [
+             {"x": 4, "y": 5, "dxX": 4, "dyY": 5, "w": 50, "h": 20, "sx": 1, "sy": 1, "r": 0,
+              "cl": "native::NativeTextField", "n": "count", "t": 2, "fn": "Blocks", "fs": 18,
+              "fc": 16777215, "fa": "center", "txt": "x3", "ff": []}]}]})");
+    NodePtr live = liveFrom(record);
+    expectSameRecord(VirtualDisplayObject::convert(*live), record);
 }

@@ -37,4 +37,17 @@ TEST(NativeTextFieldTest, DrawsItsTextInItsColourWithinItsBox) {
     EXPECT_EQ(native::Capture::capture(*parent), nullptr);
 }
 
+// Its text sits at the side of the box it is aligned to, centred by default.
+TEST(NativeTextFieldTest, LaysItsTextOutAtItsAlignment) {
+    native::NativeTextField field(120, 30, "", 20, 0xFFFFFF);
+    field.setText("7");
+    auto shown = [&] { return native::Capture::visibleBounds(*field.bitmapData()); };
+    EXPECT_EQ(field.align(), pyrel::HAlign::CENTER);
+    EXPECT_NEAR(shown().x + shown().width / 2, 60, 2);
+    field.setAlign(pyrel::HAlign::LEFT);
+    EXPECT_LT(shown().x, 3);
+    field.setAlign(pyrel::HAlign::RIGHT);
+    EXPECT_GT(shown().right(), 117);
+}
+
 }  // namespace
