@@ -34,11 +34,21 @@ void AmbrixGameFrameworkAbstractGate::close() {
 void AmbrixGameFrameworkAbstractGate::finish() {
     if (_finished) return;
     _finished = true;
+    leaveLayer();
+    AmbrixGameFramework::instance().dispatchEventWith(FrameworkEvents::GATE_FINISH);
+}
+
+void AmbrixGameFrameworkAbstractGate::abandon() {
+    _closed = true;
+    _finished = true;
+    leaveLayer();
+}
+
+void AmbrixGameFrameworkAbstractGate::leaveLayer() {
     _overdue.cancel();
     // The layer's release keeps the gate alive until the loop's pass has ended.
     removeFromParent(true);
     _formContainer.reset();
-    AmbrixGameFramework::instance().dispatchEventWith(FrameworkEvents::GATE_FINISH);
 }
 
 // A gate that never finishes leaves every later full screen refused; in debug runs say so.

@@ -11,8 +11,8 @@ namespace ambrix {
 // the gate layer and runs `engine()`. A gate class calls `close()` once the display is
 // covered (the next screen is built then) and `finish()` once it is uncovered again.
 //
-// Invariant: each of close and finish announces at most once; after finish the gate is off
-// its layer and forgets it.
+// Invariant: each of close and finish announces at most once; after finish (or abandon) the
+// gate is off its layer and forgets it.
 class AmbrixGameFrameworkAbstractGate : public pyrel::DisplayObjectContainer {
 public:
     static constexpr const char* NAME = "AmbrixGameFrameworkAbstractGate";
@@ -33,6 +33,9 @@ public:
     void close();
     // Takes the gate off its layer first.
     void finish();
+    // Takes a gate whose animation failed off its layer without a word; whatever it would
+    // still announce is ignored.
+    void abandon();
     bool closed() const { return _closed; }
     bool finished() const { return _finished; }
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     void watchOverdue();
+    void leaveLayer();
 
     std::weak_ptr<pyrel::DisplayObjectContainer> _formContainer;
     platform::TimerHandle _overdue;

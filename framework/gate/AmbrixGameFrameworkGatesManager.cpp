@@ -10,6 +10,17 @@
 
 namespace ambrix {
 
+namespace {
+
+// A gate class whose gate could not be made or run.
+void logNotAGate(const std::string& name, const std::string& error) {
+    AmbrixGameFramework::instance().log("Error create gate. Gate class '" + name +
+                                            "' is not extended form AmbrixGameFrameworkAbstractGate. Turn On Default Gate",
+                                        error);
+}
+
+}  // namespace
+
 AmbrixGameFrameworkGatesManager::AmbrixGameFrameworkGatesManager(Token) {
     _finish = AmbrixGameFramework::instance().addEventListener(FrameworkEvents::GATE_FINISH, [this](const platform::Event&) { handleFinish(); });
 }
@@ -27,10 +38,32 @@ void AmbrixGameFrameworkGatesManager::start(const std::optional<std::string>& na
         return;
     }
     _active = true;
-    // Held here too: the base gate finishes, and is let go of, before launch returns.
     auto gate = createGate(name);
+    const auto failure = launch(gate);
+    if (!failure) return;
+    logNotAGate(gate->name(), *failure);
+    // A gate that failed after its finish has made the change already.
+    if (!_active) return;
+    // The instant gate makes the change. Should even that fail (a listener of its
+    // announcements throws), the manager is freed all the same, or every later full screen
+    // would be refused.
+    if (const auto again = launch(defaultGate())) {
+        AmbrixGameFramework::instance().log("Error default gate failed", *again);
+        handleFinish();
+    }
+}
+
+std::optional<std::string> AmbrixGameFrameworkGatesManager::launch(
+    const std::shared_ptr<AmbrixGameFrameworkAbstractGate>& gate) {
+    // Held here too: the base gate finishes, and is let go of, before launch returns.
     _current = gate;
-    gate->launch(gateContainer());
+    try {
+        gate->launch(gateContainer());
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        gate->abandon();
+        return failure.what();
+    }
 }
 
 std::shared_ptr<AmbrixGameFrameworkAbstractGate> AmbrixGameFrameworkGatesManager::createGate(
@@ -51,13 +84,15 @@ std::shared_ptr<AmbrixGameFrameworkAbstractGate> AmbrixGameFrameworkGatesManager
             gate->setName(found->first);
             return gate;
         }
-        core.log("Error create gate. Gate class '" + found->first +
-                     "' is not extended form AmbrixGameFrameworkAbstractGate. Turn On Default Gate",
-                 error);
+        logNotAGate(found->first, error);
     }
-    auto fallback = std::make_shared<AmbrixGameFrameworkAbstractGate>();
-    fallback->setName(AmbrixGameFrameworkAbstractGate::NAME);
-    return fallback;
+    return defaultGate();
+}
+
+std::shared_ptr<AmbrixGameFrameworkAbstractGate> AmbrixGameFrameworkGatesManager::defaultGate() {
+    auto gate = std::make_shared<AmbrixGameFrameworkAbstractGate>();
+    gate->setName(AmbrixGameFrameworkAbstractGate::NAME);
+    return gate;
 }
 
 // Whatever gate sent it: the manager is idle again.

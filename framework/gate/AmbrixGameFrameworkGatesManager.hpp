@@ -42,12 +42,16 @@ public:
     // The running gate; none when idle.
     const std::shared_ptr<AmbrixGameFrameworkAbstractGate>& currentGate() const { return _current; }
 
-    // Runs the gate of that name, or the instant default one when there is no such class
-    // or it makes no gate. Refused while a gate runs.
+    // Runs the gate of that name, or the instant default one when there is no such class,
+    // it makes no gate or its animation throws before it has finished. Refused while a gate
+    // runs.
     void start(const std::optional<std::string>& name = std::nullopt);
 
 private:
     std::shared_ptr<AmbrixGameFrameworkAbstractGate> createGate(const std::optional<std::string>& name) const;
+    static std::shared_ptr<AmbrixGameFrameworkAbstractGate> defaultGate();
+    // Launches the gate as the current one; when it throws, takes it down and gives the error.
+    std::optional<std::string> launch(const std::shared_ptr<AmbrixGameFrameworkAbstractGate>& gate);
     void handleFinish();
 
     std::map<std::string, GateClass> _gates;

@@ -8,6 +8,7 @@
 
 #include "framework/core/AmbrixGameFramework.hpp"
 #include "framework/core/AmbrixGameFrameworkEvent.hpp"
+#include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/gate/AmbrixGameFrameworkAbstractGate.hpp"
 #include "framework/gate/AmbrixGameFrameworkGatesManager.hpp"
 #include "tests/support/CaseName.hpp"
@@ -134,6 +135,67 @@ INSTANTIATE_TEST_SUITE_P(Factories, BrokenFactory,
                                                            },
                                                            "no pictures"}),
                          [](const auto& info) { return info.param.label; });
+
+// A gate whose animation throws, before or after it has covered the display.
+class ThrowingGate : public AmbrixGameFrameworkAbstractGate {
+public:
+    static constexpr const char* NAME = "throwing";
+    explicit ThrowingGate(bool coverFirst) : _coverFirst(coverFirst) {}
+
+protected:
+    void engine() override {
+        if (_coverFirst) close();
+        throw std::runtime_error("no pictures");
+    }
+
+private:
+    bool _coverFirst;
+};
+
+constexpr const char* kThrowingGateForms = R"(<forms>
+  <form><name>menu</name><class>test.ProbeForm</class><gate>throwing</gate></form>
+  <form><name>play</name><class>test.ProbeForm</class><gate>curtain</gate></form>
+</forms>)";
+
+// Whether the throwing gate covers the display before it throws.
+class ThrowingGateStart : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const bool coverFirst = GetParam();
+        layers = test::startScreenLayers(
+            kThrowingGateForms, {ambrix::FormClass::of<test::ProbeForm>(test::ProbeForm::CLASS_PATH)},
+            {GateClass::of<test::CurtainGate>(),
+             {ThrowingGate::NAME, [coverFirst] { return std::make_shared<ThrowingGate>(coverFirst); }}});
+    }
+    test::ScreenLayers layers;
+};
+
+TEST_P(ThrowingGateStart, TheInstantGateMakesTheChangeAndTheManagerIsFreed) {
+    auto& gates = AmbrixGameFrameworkGatesManager::instance();
+    auto& forms = ambrix::AmbrixGameFrameworkFormManager::instance();
+    test::TraceCapture trace;
+    forms.go("menu");
+    EXPECT_FALSE(gates.active());
+    EXPECT_EQ(layers.gate->numChildren(), 0u);
+    ASSERT_EQ(forms.openForms().size(), 1u) << "the screen is built once";
+    auto menu = test::openForm("menu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(dynamic_cast<test::ProbeForm&>(*menu).openedCalls, 1);
+    EXPECT_EQ(trace.count("system Error create gate. Gate class 'throwing' is not extended form "
+                          "AmbrixGameFrameworkAbstractGate. Turn On Default Gate,no pictures"),
+              1u)
+        << testing::PrintToString(trace.lines());
+
+    forms.go("play");
+    EXPECT_TRUE(gates.active()) << "a later change is accepted";
+    test::pumpFrames(test::CurtainGate::RUN_FRAMES);
+    EXPECT_TRUE(test::openForm("play"));
+    EXPECT_FALSE(gates.active());
+    EXPECT_EQ(trace.count("system Warnign ini Form 'play' - Becouse gate is active"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ThrowingGateStart, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterCovering" : "BeforeCovering"; });
 
 TEST_F(GatesManagerTest, TheLaterClassOfOneNameRuns) {
     TwinRuns::ran.clear();
