@@ -225,18 +225,19 @@ void AmbrixGameFrameworkAbstractForm::disposeForm(std::any value) {
     removeFromParent();
     _elements.disposeWrappers();
 
-    FormStructure structure = std::move(*_structure);
-    _structure.reset();
-    announceClose(structure, value);
+    // The record is forgotten only once the close is announced and formClosed has run, so
+    // both still see whose close it is.
+    announceClose(value);
     formClosed();
+    _structure.reset();
     _gameContainer->removeFromParent(true);
     dispose();
 }
 
-void AmbrixGameFrameworkAbstractForm::announceClose(const FormStructure& structure, const std::any& value) {
+void AmbrixGameFrameworkAbstractForm::announceClose(const std::any& value) {
     AmbrixGameFramework::instance().dispatchEventWith(
         FrameworkEvents::FORM_CLOSE, false,
-        platform::EventData{{NAME, structure.name()}, {STRUCTURE, structure}, {VALUE, value}, {SENDER, weakForm()}});
+        platform::EventData{{NAME, _structure->name()}, {STRUCTURE, *_structure}, {VALUE, value}, {SENDER, weakForm()}});
     dispatchEventWith(FrameworkEvents::FORM_CLOSE);
 }
 

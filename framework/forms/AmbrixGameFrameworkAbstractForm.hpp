@@ -112,7 +112,7 @@ private:
     void handleFormOpen(const platform::Event& event);
     void handleNativeClick(const platform::Event& event);
     void disposeForm(std::any value);
-    void announceClose(const FormStructure& structure, const std::any& value);
+    void announceClose(const std::any& value);
 
     std::optional<FormStructure> _structure;
     std::weak_ptr<pyrel::DisplayObjectContainer> _formLayer;

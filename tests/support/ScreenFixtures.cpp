@@ -18,6 +18,11 @@ void ProbeForm::formOpened() {
     listedAtOpen = std::any_of(open.begin(), open.end(), [this](const auto& form) { return form.get() == this; });
 }
 
+void ProbeForm::formClosed() {
+    ++closedCalls;
+    if (formStructure()) recordAtClose = formStructure()->name();
+}
+
 void SelfClosingForm::formOpened() {
     ProbeForm::formOpened();
     close(std::string("self"));

@@ -19,10 +19,12 @@ public:
     bool listedAtOpen = false;
     int openedCalls = 0;
     int closedCalls = 0;
+    // The name of the record formClosed found; none when it found none.
+    std::optional<std::string> recordAtClose;
 
 protected:
     void formOpened() override;
-    void formClosed() override { ++closedCalls; }
+    void formClosed() override;
 };
 
 // A screen that closes itself as soon as it has opened.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -322,6 +324,53 @@ TEST_F(FormManagerTest, ACloseValueReachesEveryListener) {
     for (const Closes* closes : {&first, &second}) {
         ASSERT_EQ(closes->names(), (List{"pause"}));
         EXPECT_EQ(closes->seen.front().value, "play");
+    }
+}
+
+// A closing screen still has its record while its close is announced, on the bus and on
+// itself, and while formClosed runs; it forgets it after that. The manager has taken it
+// out of the open list by the time anyone else hears the close.
+TEST_F(FormManagerTest, AClosingScreenKeepsItsRecordUntilItsCloseIsAnnouncedAndHandled) {
+    // What each listener found: the record's name, or "none"; and whether the screen was
+    // still listed.
+    struct Seen {
+        std::vector<std::string> records;
+        std::vector<bool> listed;
+        void look(const AmbrixGameFrameworkAbstractForm& form) {
+            records.push_back(form.formStructure() ? form.formStructure()->name() : "none");
+            const auto& open = AmbrixGameFrameworkFormManager::instance().openForms();
+            listed.push_back(std::any_of(open.begin(), open.end(), [&form](const auto& o) { return o.get() == &form; }));
+        }
+    };
+    goThroughCurtain("menu");
+    manager().go("pause");
+    struct Closing {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        {"pause", [this] { probe("pause").close(std::string("play")); }},
+        {"menu", [this] { manager().go("shop"); }},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        auto form = test::openForm(closing.name);
+        ASSERT_TRUE(form);
+        Seen seen;
+        auto onBus = AmbrixGameFramework::instance().addEventListener(Events::FORM_CLOSE, [&seen](const platform::Event& event) {
+            const auto* sender = event.record().find<std::weak_ptr<AmbrixGameFrameworkAbstractForm>>(
+                AmbrixGameFrameworkAbstractForm::SENDER);
+            if (auto closed = sender != nullptr ? sender->lock() : nullptr) seen.look(*closed);
+        });
+        auto onScreen = form->addEventListener(Events::FORM_CLOSE, [&seen, &form](const platform::Event&) { seen.look(*form); });
+        closing.close();
+        test::pumpFrames(test::POPUP_CLOSE_RUN_FRAMES);
+        EXPECT_EQ(seen.records, (List{closing.name, closing.name}));
+        EXPECT_EQ(seen.listed, (std::vector<bool>{false, false}));
+        auto& probe = dynamic_cast<test::ProbeForm&>(*form);
+        EXPECT_EQ(probe.closedCalls, 1);
+        EXPECT_EQ(probe.recordAtClose, closing.name);
+        EXPECT_FALSE(form->formStructure()) << "the record is forgotten after the close";
     }
 }
 
