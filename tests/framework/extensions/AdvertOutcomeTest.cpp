@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,7 +92,8 @@ std::vector<const char*> everyReport(Request request) {
     }
 }
 
-class AdvertOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {
+// The advert wrappers over scripted extensions, and how a test asks each of them.
+class AdvertWrappers : public ::testing::Test {
 protected:
     void SetUp() override {
         test::playAndroid();
@@ -145,6 +147,8 @@ protected:
     std::shared_ptr<test::ScriptedVideoAds> video;
 };
 
+class AdvertOutcomeTest : public AdvertWrappers, public ::testing::WithParamInterface<OutcomeCase> {};
+
 // Whatever the extension does, the request reports once, with the outcome its kind gives
 // that ending, and a show that has ended hears nothing more.
 TEST_P(AdvertOutcomeTest, EveryRequestReportsOnceWithTheOutcomeOfItsEnding) {
@@ -189,6 +193,37 @@ TEST_F(AdvertOutcomeTest, AnswerInsideTheShowCallAndASecondRequestMeanwhile) {
     EXPECT_EQ(onScreen, std::vector<bool>{true});
     EXPECT_EQ(video->calls, (std::vector<std::string>{"rewarded"}));
 }
+
+// A second interstitial asked of a wrapper while its first is on screen is refused at
+// once; the advert is shown once, and the first caller hears when it closes.
+struct SecondInterstitialCase {
+    const char* module;
+    Request request;
+    const char* closed;  // the extension's report that the player closed the advert
+    friend void PrintTo(const SecondInterstitialCase& c, std::ostream* os) { *os << c.module; }
+};
+
+class SecondInterstitial : public AdvertWrappers, public ::testing::WithParamInterface<SecondInterstitialCase> {};
+
+TEST_P(SecondInterstitial, IsRefusedAtOnceAndTheFirstCallerHearsTheClose) {
+    const SecondInterstitialCase& c = GetParam();
+    test::ScriptedAdvertCalls& extension = arrange({c.module, c.request, true, true, {}, 0, std::nullopt, {}});
+    std::vector<bool> first, second;
+    ask(c.request, [&first](bool shown) { first.push_back(shown); });
+    ask(c.request, [&second](bool shown) { second.push_back(shown); });
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second, std::vector<bool>{false});
+    report(c.request, c.closed);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_EQ(std::count(extension.calls.begin(), extension.calls.end(), "show"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Wrappers, SecondInterstitial,
+                         ::testing::Values(SecondInterstitialCase{"AmbrixMyAdMobModule", Request::MyAdMobInterstitial,
+                                                                  MyAdMob::AD_CLOSED},
+                                           SecondInterstitialCase{"AmbrixAdMobModule", Request::AdMobInterstitial,
+                                                                  AmbrixAdMobModule::onInterstitialDismiss}),
+                         [](const auto& info) { return test::caseName(info.param.module); });
 
 // A request without a handler still shows, and still loads the next advert at its end.
 TEST_F(AdvertOutcomeTest, NoHandlerStillShowsAndLoadsTheNext) {

@@ -266,6 +266,79 @@ TEST_F(InterstitialRequests, OneRequestAtATimeAndASilentAdvertFreesTheModule) {
     EXPECT_EQ(asked(), std::vector<std::string>{"rewarded"});
 }
 
+namespace {
+
+// What is on screen when a second request comes, and what that request asks for.
+enum class OnScreen { AdMobInterstitial, StandInVideo, RewardedVideo };
+struct SecondRequestCase {
+    const char* name;
+    OnScreen first;
+    Ask second;
+    const char* firstShown;  // the advert the first request put on screen
+    friend void PrintTo(const SecondRequestCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SecondRequest : public InterstitialRequests, public ::testing::WithParamInterface<SecondRequestCase> {
+protected:
+    static void ask(Ask kind, std::vector<bool>& answers) {
+        auto handler = [&answers](bool outcome) { answers.push_back(outcome); };
+        if (kind == Ask::Rewarded) {
+            module().showRewardsAd(handler);
+        } else {
+            module().showInterstitial(handler, 0);
+        }
+    }
+    // The player closes the advert on screen (a rewarded one watched to its end).
+    void close(OnScreen advert) {
+        switch (advert) {
+            case OnScreen::AdMobInterstitial: return adverts->admob->report(MyAdMobExtension::AD_CLOSED);
+            case OnScreen::StandInVideo: return adverts->video->report(VideoAdsExtension::VIDEO_CLOSED);
+            case OnScreen::RewardedVideo: return adverts->video->report(VideoAdsExtension::VIDEO_COMPLETED);
+        }
+    }
+};
+
+}  // namespace
+
+// The module's own in-progress flag refuses a request of either kind while any advert it
+// asked for is on screen, even when both extensions could show one; the first request
+// still hears its end, and the module is free again after it.
+TEST_P(SecondRequest, IsRefusedAtOnceWhileTheFirstIsOnScreen) {
+    const SecondRequestCase& c = GetParam();
+    adverts->admob->answerOnShow.clear();
+    adverts->admob->ready = c.first == OnScreen::AdMobInterstitial;
+    adverts->video->ready = true;
+    std::vector<bool> first, second;
+    ask(c.first == OnScreen::RewardedVideo ? Ask::Rewarded : Ask::Interstitial, first);
+    ASSERT_EQ(asked(), std::vector<std::string>{c.firstShown});
+    adverts->admob->ready = true;
+
+    ask(c.second, second);
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_TRUE(asked().empty());
+    EXPECT_TRUE(module().isBusy());
+    EXPECT_TRUE(first.empty());
+
+    close(c.first);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
+    EXPECT_FALSE(module().isBusy());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Adverts, SecondRequest,
+    ::testing::Values(SecondRequestCase{"InterstitialOverAnAdMobInterstitial", OnScreen::AdMobInterstitial,
+                                        Ask::Interstitial, "admob"},
+                      SecondRequestCase{"RewardedOverAnAdMobInterstitial", OnScreen::AdMobInterstitial, Ask::Rewarded,
+                                        "admob"},
+                      SecondRequestCase{"InterstitialOverAStandInVideo", OnScreen::StandInVideo, Ask::Interstitial,
+                                        "video"},
+                      SecondRequestCase{"RewardedOverAStandInVideo", OnScreen::StandInVideo, Ask::Rewarded, "video"},
+                      SecondRequestCase{"InterstitialOverARewardedVideo", OnScreen::RewardedVideo, Ask::Interstitial,
+                                        "rewarded"},
+                      SecondRequestCase{"RewardedOverARewardedVideo", OnScreen::RewardedVideo, Ask::Rewarded,
+                                        "rewarded"}),
+    [](const auto& info) { return test::caseName(info.param.name); });
+
 // A module that is not ready answers every request false at once and asks no extension,
 // even while a video is loaded; on the desktop there is no advert network at all.
 struct NotReadyCase {
