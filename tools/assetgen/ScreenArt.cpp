@@ -90,14 +90,15 @@ void menuBackground(cairo_t* cr, double w, double h) {
 }
 
 // The top bar with the wells of the counters every screen shows, where the bar's records
-// nest their markers pill_1 to pill_3. The level's clock brings its own well (clockWell),
-// so that a round without a clock shows no empty one.
+// nest their markers pill_1 to pill_3: the lives (count and time on one line, so the first
+// well is the widest), the coins, the crystals. The level's clock brings its own well
+// (clockWell) between the first two, so that a round without a clock shows no empty one.
 void topPanel(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h - 8);
     P::inkedGradient(cr, S::VIOLET.shade(0.15), S::VIOLET.shade(-0.4), 0, h - 8, 4);
     cairo_rectangle(cr, 0, h - 10, w, 8);
     P::inkedGradient(cr, S::GOLD.shade(0.3), S::GOLD.shade(-0.3), h - 10, h - 2, 3);
-    const double wells[][2] = {{8, 188}, {392, 176}, {576, 184}};
+    const double wells[][2] = {{8, 204}, {408, 176}, {592, 168}};
     for (const auto& well : wells) S::well(cr, well[0], 8, well[1], h - 20);
 }
 

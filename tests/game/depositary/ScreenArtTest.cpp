@@ -146,7 +146,7 @@ class ScreenPictureTest : public testing::TestWithParam<ScreenPicture> {};
 const std::vector<ScreenPicture> kPictures = {
     {"AssetFormMainMenu", {{384, 50, Hue::Violet}, {384, 160, Hue::Blue}, {44, 105, Hue::Blue}, {640, 216, Hue::Gold},
                            {350, 340, Hue::Violet}, {100, 1100, Hue::Red}}},
-    {"AssetFormGame", {{700, 8, Hue::Violet}, {450, 45, Hue::Red}}},
+    {"AssetFormGame", {{700, 8, Hue::Violet}, {58, 45, Hue::Red}}},
     {"AssetFormSelectMode", {{70, 700, Hue::Violet}, {300, 470, Hue::Green}, {300, 1030, Hue::Red}, {662, 128, Hue::Red},
                              {90, 1160, Hue::Gold}, {400, 1150, Hue::Blue}}},
     {"AssetFormResult", {{662, 128, Hue::Red}, {120, 727, Hue::Green}, {640, 727, Hue::Orange}, {90, 1160, Hue::Gold},

@@ -25,7 +25,9 @@ constexpr double kCentring = 4;
 
 // One counter of the top bar: its pill (a well of the bar, named by the bar's marker, or
 // the element whose own art is the pill), its icon (none when the pill's art holds it)
-// and its texts, top line first.
+// and its texts, top line first. The texts that show stand centred in the pill together,
+// so a count whose companion text is empty (the life timer with every life held) is
+// centred on its own.
 struct Counter {
     const char* pillMarker;
     const char* pillElement;
@@ -44,9 +46,9 @@ struct HudCase {
 
 void PrintTo(const HudCase& c, std::ostream* out) { *out << c.name; }
 
-const Counter LEVEL_COINS{"pill_1", nullptr, "icon_coints", {"txt_coints", "txt_total_coints"}};
+const Counter LEVEL_LIFE{"pill_1", nullptr, "icon_life", {"txt_life", "txt_life_time"}};
 const Counter LEVEL_CLOCK{nullptr, "icon_clock", nullptr, {"txt_clock"}};
-const Counter LEVEL_LIFE{"pill_2", nullptr, "icon_life", {"txt_life", "txt_life_time"}};
+const Counter LEVEL_COINS{"pill_2", nullptr, "icon_coints", {"txt_coints", "txt_total_coints"}};
 const Counter LEVEL_CRYSTAL{"pill_3", nullptr, "icon_crystal", {"txt_crystal"}};
 const Counter MENU_LIFE{"pill_1", nullptr, "icon_life", {"txt_life", "txt_life_time"}};
 const Counter MENU_COINS{"pill_2", nullptr, "icon_coints", {"txt_total_coints"}};
@@ -107,14 +109,10 @@ TEST_P(HudCounters, EachCounterStandsInItsPillBesideItsIcon) {
         const platform::Rect pill = pillOf(*form, counter, stage);
         ASSERT_FALSE(pill.empty());
         std::optional<platform::Rect> lines;
-        bool allShown = true;
         for (const char* name : counter.texts) {
             auto field = form->getFormTextFieldByName(name);
             ASSERT_TRUE(field && field->visible()) << name;
-            if (field->text().empty()) {
-                allShown = false;
-                continue;
-            }
+            if (field->text().empty()) continue;
             const platform::Rect drawn = test::drawnText(*field, stage);
             EXPECT_TRUE(test::inside(drawn, pill)) << name << " \"" << field->text() << "\" drawn at "
                                                    << testing::PrintToString(drawn) << ", pill "
@@ -125,7 +123,9 @@ TEST_P(HudCounters, EachCounterStandsInItsPillBesideItsIcon) {
             }
         }
         ASSERT_TRUE(lines) << counter.texts.front() << " shows nothing";
-        if (allShown) EXPECT_NEAR(test::middleY(*lines), test::middleY(pill), kCentring) << counter.texts.front();
+        EXPECT_NEAR(test::middleY(*lines), test::middleY(pill), kCentring)
+            << counter.texts.front() << " shows at " << testing::PrintToString(*lines) << ", pill "
+            << testing::PrintToString(pill);
         if (counter.icon != nullptr) {
             const platform::Rect icon = form->getFormImageByName(counter.icon)->getBounds(&stage);
             EXPECT_TRUE(test::inside(icon, pill)) << counter.icon << " at " << testing::PrintToString(icon);
@@ -137,9 +137,11 @@ TEST_P(HudCounters, EachCounterStandsInItsPillBesideItsIcon) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, HudCounters,
     testing::Values(HudCase{"LevelOfATimedPack", "level", "1", true,
-                            {LEVEL_COINS, LEVEL_CLOCK, LEVEL_LIFE, LEVEL_CRYSTAL}, {}},
+                            {LEVEL_LIFE, LEVEL_CLOCK, LEVEL_COINS, LEVEL_CRYSTAL}, {}},
                     HudCase{"LevelOfAnUntimedPack", "level", "2", true,
-                            {LEVEL_COINS, LEVEL_LIFE, LEVEL_CRYSTAL}, {"icon_clock", "txt_clock"}},
+                            {LEVEL_LIFE, LEVEL_COINS, LEVEL_CRYSTAL}, {"icon_clock", "txt_clock"}},
+                    HudCase{"LevelWithAllLives", "level", "1", false,
+                            {LEVEL_LIFE, LEVEL_CLOCK, LEVEL_COINS, LEVEL_CRYSTAL}, {}},
                     HudCase{"MainMenuWithTheLifeTimer", "main_menu", nullptr, true,
                             {MENU_LIFE, MENU_COINS, MENU_CRYSTAL}, {}},
                     HudCase{"MainMenuWithAllLives", "main_menu", nullptr, false,
@@ -167,9 +169,9 @@ int marked(const platform::Bitmap& bitmap, int left, int right, int top, int bot
     return count;
 }
 
-// A point inside the level's clock pill, clear of its icon and text, and the bare bar
-// between the coins' pill and the clock's, on the pills' middle line.
-constexpr int kClockPillX = 378, kLevelBareX = 200, kPillMiddleY = 50;
+// A point inside the level's clock pill, below its icon and text, and the bare bar
+// between the lives' pill and the clock's, on the same row.
+constexpr int kClockPillX = 310, kLevelBareX = 216, kBelowTheTextsY = 84;
 
 class ClockPill : public HudWorld, public testing::WithParamInterface<const char*> {};
 
@@ -179,7 +181,7 @@ TEST_P(ClockPill, ShowsOnlyWithTheClock) {
     const platform::Bitmap shot = picture();
     ASSERT_EQ(shot.width, 768);
     const bool timed = pack == "1";
-    EXPECT_EQ(same(at(shot, kClockPillX, kPillMiddleY), at(shot, kLevelBareX, kPillMiddleY)), !timed);
+    EXPECT_EQ(same(at(shot, kClockPillX, kBelowTheTextsY), at(shot, kLevelBareX, kBelowTheTextsY)), !timed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ClockPill, testing::Values("1", "2"),
@@ -187,9 +189,13 @@ INSTANTIATE_TEST_SUITE_P(Packs, ClockPill, testing::Values("1", "2"),
                              return std::string(info.param) == "1" ? "TimedPack" : "UntimedPack";
                          });
 
-// The menu's lives pill (x 8 to 196, y 6 to 65 at this size): the band its texts stand
-// in, a point of the pill clear of them, and bare bar beside the pill.
-constexpr int kLivesLeft = 66, kLivesRight = 160, kPlainPillX = 64, kMenuBareX = 300;
+// The menu's lives pill (x 8 to 212, y 6 to 65 at this size, its middle row 35) holds the
+// count (from x 68) and the life timer (from x 127) on one line. A point of the pill clear
+// of them, bare bar beside the pill, and the straight part of the timer's stretch (the
+// pill's right end is round).
+constexpr int kLivesLeft = 68, kLivesRight = 210, kTimerLeft = 128, kTimerRight = 170;
+constexpr int kCountRight = 126, kPillTop = 8, kPillMiddle = 35, kPillBottom = 63;
+constexpr int kPlainPillX = 65, kMenuBareX = 300;
 
 TEST_F(HudWorld, TheMenusLifeCountersKeepWithinTheirPill) {
     test::pumpFrames(2);
@@ -202,9 +208,14 @@ TEST_F(HudWorld, TheMenusLifeCountersKeepWithinTheirPill) {
     for (const platform::Bitmap* shot : {&full, &regenerating}) {
         EXPECT_EQ(marked(*shot, kLivesLeft, kLivesRight, 0, 5, kMenuBareX), 0) << "the lives count reaches over its pill";
         EXPECT_EQ(marked(*shot, kLivesLeft, kLivesRight, 67, 72, kMenuBareX), 0) << "the life timer spills over the bar";
+        EXPECT_GT(marked(*shot, kLivesLeft, kCountRight, kPillTop, kPillMiddle, kPlainPillX), 50) << "the count";
+        EXPECT_GT(marked(*shot, kLivesLeft, kCountRight, kPillMiddle, kPillBottom, kPlainPillX), 50)
+            << "the count sits high";
     }
-    EXPECT_EQ(marked(full, kLivesLeft, kLivesRight, 38, 64, kPlainPillX), 0) << "no timer with every life held";
-    EXPECT_GT(marked(regenerating, kLivesLeft, kLivesRight, 38, 64, kPlainPillX), 50) << "the life timer";
+    EXPECT_EQ(marked(full, kTimerLeft, kTimerRight, kPillTop, kPillBottom, kPlainPillX), 0)
+        << "no timer with every life held";
+    EXPECT_GT(marked(regenerating, kTimerLeft, kTimerRight, kPillTop, kPillBottom, kPlainPillX), 50)
+        << "the life timer beside the count";
 }
 
 }  // namespace
