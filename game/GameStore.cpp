@@ -13,6 +13,7 @@
 #include "game/GameLeaderboards.hpp"
 #include "game/GameSounds.hpp"
 #include "game/GameStoreHooks.hpp"
+#include "game/PlayerRecordSpin.hpp"
 #include "game/PlayerRecordStart.hpp"
 #include "game/PlayerRecordValues.hpp"
 #include "platform/core/Numbers.hpp"
@@ -52,6 +53,7 @@ void GameStore::open() {
     }
     if (auto stored = _so.get(STORE_KEY, platform::LocalStore::Kind::Object)) _record = std::move(*stored);
     PlayerRecordStart::apply(_record, rules(), debug, platform::Runtime::instance().clock().wallMs());
+    if (PlayerRecordSpin::creditUnlanded(_record)) touched();
 
     // The browser's store is written by the page; the app writes the opened record at once.
     if (ambrix::AmbrixGameFramework::instance().isNuvo()) write();
@@ -192,6 +194,15 @@ void GameStore::setBonusLastData(double value) { setProperty(SO_LAST_BONUS_DATA,
 
 std::uint32_t GameStore::getWheelOfFortune() const { return platform::roundToUnsigned(number(SO_WHELL)); }
 void GameStore::setWheelOfFortune(double count) { setProperty(SO_WHELL, platform::roundToUnsigned(count)); }
+
+void GameStore::keepSpinPrize(double prize) {
+    _record[SO_WHELL_PRIZE] = prize;
+    touched();
+}
+
+void GameStore::dropSpinPrize() {
+    if (_record.erase(SO_WHELL_PRIZE) > 0) touched();
+}
 
 void GameStore::addTextFieldToUpdate(const std::string& counter, const std::shared_ptr<pyrel::TextField>& field) {
     auto& list = _fields[counter];

@@ -51,6 +51,8 @@ public:
     static constexpr const char* SO_SCORE = "so_score";
     static constexpr const char* SO_LOCKED = "so_locked";
     static constexpr const char* SO_FB_RESTORED = "so_fb_restored";
+    // The prize of the wheel spin under way, from its price to its stop (PlayerRecordSpin).
+    static constexpr const char* SO_WHELL_PRIZE = "so_whell_prize";
     // A pack's crushed total is kept under this prefix and the pack id.
     static constexpr const char* COL_PREFIX = "col_";
     static constexpr std::array<const char*, 3> MODES{"easy", "medium", "hard"};
@@ -92,6 +94,11 @@ public:
     // Wheel-of-fortune spins held, rounded half up both ways; 0 when the record holds no number.
     std::uint32_t getWheelOfFortune() const;
     void setWheelOfFortune(double count);
+    // The prize of a spin that has just taken its price, kept until the wheel stops: taken
+    // in the same pass as the price, so the same write holds both.
+    void keepSpinPrize(double prize);
+    // The wheel stopped, its prize paid in the same pass, or it closed first, forfeiting it.
+    void dropSpinPrize();
 
     // Binds `field` to a counter and shows the count at once; no field only makes the list.
     void addTextFieldToUpdate(const std::string& counter, const std::shared_ptr<pyrel::TextField>& field);

@@ -1,7 +1,5 @@
 #include "game/forms/GameFartuneForm.hpp"
 
-#include <numbers>
-
 #include <nlohmann/json.hpp>
 
 #include "framework/core/AmbrixGameFramework.hpp"
@@ -15,6 +13,7 @@
 #include "game/GameSounds.hpp"
 #include "game/GameStore.hpp"
 #include "game/forms/FartunePrizes.hpp"
+#include "game/forms/FartuneSpin.hpp"
 #include "platform/core/JsonText.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/loop/Runtime.hpp"
@@ -37,8 +36,6 @@ constexpr const char* BACK_BTN = "back_btn";
 
 // The highest prize of the table throws confetti and earns its medal.
 constexpr double JACKPOT_PRIZE = 250;
-
-constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
 // A parameter as a flag: true, or a text that is not empty.
 bool flagOf(const std::any& value) {
@@ -68,7 +65,7 @@ GameFartuneForm::~GameFartuneForm() = default;
 
 double GameFartuneForm::wheelDegrees() const {
     auto wheel = getFormImageByName(WHEEL);
-    return wheel ? wheel->rotation() * DEGREES_PER_RADIAN : 0;
+    return wheel ? wheel->rotation() * FartuneSpin::DEGREES_PER_RADIAN : 0;
 }
 
 void GameFartuneForm::formOpened() {
@@ -87,6 +84,7 @@ void GameFartuneForm::formOpened() {
 
 void GameFartuneForm::formClosed() {
     _popUpClose = {};
+    if (_spinning) GameStore::instance().dropSpinPrize();
     if (_spin) tween::Tweener::instance().killTweensOf(_spin.get());
     _spin.reset();
     _spinning = false;
@@ -156,15 +154,21 @@ void GameFartuneForm::spinRequest() {
     }
 }
 
+// Called in the pass that took the price.
 void GameFartuneForm::spin() {
+    using namespace FartuneSpin;
     _spinning = true;
     enableButtons(false);
     playGameSound(SPIN_SOUND);
     const double extra = platform::roundHalfUp(platform::Runtime::instance().random().next() * SPIN_EXTRA_FRAMES);
     const std::uint32_t frames = GameEngine::instance().getNewFrames(SPIN_FRAMES + extra);
+    // Kept before the tween is booked: a spin of no frames lands inside the booking.
+    const auto wheel = getFormImageByName(WHEEL);
+    const double landing = wheel ? landingRadians(wheel->rotation(), frames) : 0;
+    GameStore::instance().keepSpinPrize(FartunePrizes::prizeAt(landing * DEGREES_PER_RADIAN));
     _spin = std::make_shared<Spin>(Spin{START_SPEED});
     std::weak_ptr<GameFartuneForm> weak = std::static_pointer_cast<GameFartuneForm>(shared_from_this());
-    tween::Tweener::instance().to(_spin, {tween::field(*_spin, &Spin::speed, 0.0)},
+    tween::Tweener::instance().to(_spin, {tween::field(*_spin, &Spin::speed, END_SPEED)},
                                   tween::Options::frames(frames)
                                       .ease(SPIN_EASE)
                                       .onUpdate([weak] {
@@ -178,7 +182,7 @@ void GameFartuneForm::spin() {
 void GameFartuneForm::turn() {
     auto wheel = getFormImageByName(WHEEL);
     if (!wheel || !_spin || closing()) return;
-    wheel->setRotation(wheel->rotation() + _spin->speed / DEGREES_PER_RADIAN);
+    wheel->setRotation(FartuneSpin::turned(wheel->rotation(), _spin->speed));
 }
 
 void GameFartuneForm::landed() {
@@ -187,6 +191,8 @@ void GameFartuneForm::landed() {
     enableButtons(true);
     const double prize = FartunePrizes::prizeAt(wheelDegrees());
     auto& store = GameStore::instance();
+    // Dropped in the pass that pays it, so one write does both.
+    store.dropSpinPrize();
     if (prize > 0) {
         store.addCrystals(prize);
         store.checkSave();

@@ -15,10 +15,12 @@ namespace game {
 // The "fartune" popup: a wheel of sixteen crystal prizes, spun with a free spin while any
 // are held, else for crystals (sending the player to the crystal shop when short and
 // spinning on its "spin" answer). The prize is the sector under the pointer when the
-// wheel stops. Parameters: the daily-bonus header flag, then the value to close with;
-// when that value is given the wheel also closes itself once the free spins are used up.
+// wheel stops (FartuneSpin); from the price to the stop the player store keeps that prize,
+// so a game ended meanwhile still gets it. Parameters: the daily-bonus header flag, then
+// the value to close with; when that value is given the wheel also closes itself once the
+// free spins are used up.
 // Invariant: while the wheel turns neither the spin nor the back button acts, and once the
-// popup is closing or disposed its spin credits nothing.
+// popup is closing or disposed its spin credits nothing; closed, it forfeits the kept prize.
 class GameFartuneForm : public ambrix::AmbrixGameFrameworkAbstractForm {
 public:
     static constexpr const char* CLASS_PATH = "com.vortaline.game.forms.GameFartuneForm";
@@ -33,13 +35,6 @@ public:
     static constexpr const char* PRIZE_SOUND = "AssetAddCrystals";
     static constexpr const char* NO_PRIZE_SOUND = "AssetFarthuneFail";
     static constexpr const char* JACKPOT_SOUND = "AssetConfety";
-
-    // The spin: the speed in degrees per frame falls from this to 0 over a length of
-    // frames at 60 per second drawn from [SPIN_FRAMES, SPIN_FRAMES + SPIN_EXTRA_FRAMES].
-    static constexpr double START_SPEED = 20;
-    static constexpr double SPIN_FRAMES = 200;
-    static constexpr double SPIN_EXTRA_FRAMES = 100;
-    static constexpr const char* SPIN_EASE = "easeInOutBack";
 
     GameFartuneForm();
     ~GameFartuneForm() override;

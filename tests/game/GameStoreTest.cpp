@@ -130,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                 "GameStore: so_lifes holds 999999999, out of 0 to 9; using 9"}),
     [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
+struct KeptSpinPrize {
+    const char* name;
+    json kept;  // under "so_whell_prize", beside 40 crystals
+    double crystals;
+    const char* line;
+};
+
+class GameStoreKeptSpinPrize : public GameStoreTest, public testing::WithParamInterface<KeptSpinPrize> {};
+
+// A prize kept for a spin that never stopped is credited at the opening and dropped, with
+// one line; no more than the wheel's largest prize is ever credited, and a kept value that
+// is no prize is dropped with its line and credits nothing.
+TEST_P(GameStoreKeptSpinPrize, IsCreditedOnceAtTheOpeningAndDropped) {
+    const KeptSpinPrize& c = GetParam();
+    storeOnDisk({{GameStore::SO_CRYSTAL, 40}, {GameStore::SO_WHELL_PRIZE, c.kept}});
+    test::TraceCapture trace;
+    auto& opened = store();
+    EXPECT_EQ(opened.getCrystals(), c.crystals);
+    EXPECT_EQ(opened.getProperty(GameStore::SO_WHELL_PRIZE), std::nullopt);
+    std::vector<std::string> storeLines;
+    std::copy_if(trace.lines().begin(), trace.lines().end(), std::back_inserter(storeLines),
+                 [](const std::string& line) { return line.rfind("GameStore: ", 0) == 0; });
+    EXPECT_EQ(storeLines, std::vector<std::string>{c.line});
+    json written = onDisk();
+    EXPECT_EQ(written[GameStore::SO_CRYSTAL], c.crystals);
+    EXPECT_FALSE(written.contains(GameStore::SO_WHELL_PRIZE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptValues, GameStoreKeptSpinPrize,
+    testing::Values(
+        KeptSpinPrize{"a_prize", 25, 65, "GameStore: a wheel spin ended before it stopped; its prize of 25 crystals is credited now"},
+        KeptSpinPrize{"no_prize", 0, 40, "GameStore: a wheel spin ended before it stopped; its prize of 0 crystals is credited now"},
+        KeptSpinPrize{"above_the_jackpot", 1e308, 290,
+                      "GameStore: a wheel spin ended before it stopped; its prize of 250 crystals is credited now"},
+        KeptSpinPrize{"negative", -25, 40, "GameStore: so_whell_prize holds -25, not a prize; dropped"},
+        KeptSpinPrize{"text", "25", 40, "GameStore: so_whell_prize holds string, not a prize; dropped"},
+        KeptSpinPrize{"null", json(), 40, "GameStore: so_whell_prize holds null, not a prize; dropped"}),
+    [](const testing::TestParamInfo<KeptSpinPrize>& info) { return std::string(info.param.name); });
+
 TEST_F(GameStoreTest, OpeningGivesEveryPackItsModesLockedByCostAndKeepsStoredEntries) {
     json stored = {{"so_pack", {{"2", {{"so_mode", {{"hard", {{"so_score", 70}, {"so_locked", false}}}}}}}}},
                    {"so_last_bonus_data", 0}};

@@ -2,28 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/forms/AmbrixGameFrameworkFormManager.hpp"
 #include "framework/ui/AmbrixGameMultilanguageButton.hpp"
+#include "game/GameEngine.hpp"
 #include "game/GameStore.hpp"
 #include "game/forms/FartunePrizes.hpp"
+#include "game/forms/FartuneSpin.hpp"
+#include "platform/core/Singletons.hpp"
 #include "platform/pyrel/Button.hpp"
 #include "platform/pyrel/Image.hpp"
 #include "platform/pyrel/TextField.hpp"
+#include "platform/store/LocalStore.hpp"
 #include "tests/game/PlayWorld.hpp"
 #include "tests/game/forms/PopupWorld.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/QueuedRandom.hpp"
+#include "tests/support/TraceCapture.hpp"
 
 namespace {
 
 using game::GameFartuneForm;
+using game::GameStore;
+using nlohmann::json;
 using test::Closed;
 namespace Prizes = game::FartunePrizes;
 
@@ -72,7 +85,7 @@ constexpr int kMostSpinFrames = 400;
 
 class Wheel : public test::PopupWorld {
 protected:
-    static game::GameStore& store() { return game::GameStore::instance(); }
+    static GameStore& store() { return GameStore::instance(); }
     static std::shared_ptr<GameFartuneForm> open(ambrix::FormParams params) {
         return PopupWorld::open<GameFartuneForm>("fartune", std::move(params));
     }
@@ -88,6 +101,41 @@ protected:
         }
         EXPECT_FALSE(form.spinning()) << "the wheel never stopped";
         return store().getCrystals() - before;
+    }
+    // The spin's length drawn as `extraFrames` past the shortest.
+    static void drawSpinLength(double extraFrames) {
+        auto random = std::make_unique<test::QueuedRandom>();
+        random->push({extraFrames / game::FartuneSpin::SPIN_EXTRA_FRAMES});
+        platform::Runtime::instance().setRandom(std::move(random));
+    }
+    static std::optional<json> keptPrize() { return store().getProperty(GameStore::SO_WHELL_PRIZE); }
+
+    static std::filesystem::path playerFile() {
+        const std::string storeName = ambrix::AmbrixGameFramework::instance().getAppProperty("id");
+        return platform::LocalStore::dataFolder() / platform::LocalStore::fileNameFor(storeName);
+    }
+    // The player record as the disk holds it now.
+    static json onDisk() {
+        std::ifstream in(playerFile(), std::ios::binary);
+        return json::parse(in, nullptr, false).value(GameStore::STORE_KEY, json());
+    }
+    // Kills the game now and starts it again on its data folder, so the start sees the
+    // player file as it is at this instant and none of the game's own last writes; the
+    // lines its opening of the record wrote about an unlanded spin.
+    static std::size_t killAndStartAgain() {
+        const auto file = playerFile();
+        const std::string atKill = [&file] {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }();
+        platform::Singletons::resetAll();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << atKill;
+        test::TraceCapture trace;
+        EXPECT_TRUE(test::startGameHeadless(192, 341));
+        store();
+        return static_cast<std::size_t>(std::count_if(trace.lines().begin(), trace.lines().end(), [](const std::string& line) {
+            return line.find("wheel spin") != std::string::npos || line.find(GameStore::SO_WHELL_PRIZE) != std::string::npos;
+        }));
     }
 };
 
@@ -206,20 +254,127 @@ INSTANTIATE_TEST_SUITE_P(Landings, WheelLanding,
                          [](const testing::TestParamInfo<LandingCase>& info) { return std::string(info.param.name); });
 
 // A wheel closed while it turns credits nothing and gives back neither the spin nor the
-// crystals; its speed tween goes with it.
-TEST_F(Wheel, ClosedWhileSpinningCreditsNothing) {
+// crystals; its speed tween goes with it, and so does the prize the store kept for the
+// spin: the next start credits nothing either.
+TEST_F(Wheel, ClosedWhileSpinningCreditsNothingNowOrAtTheNextStart) {
     store().setWheelOfFortune(0);
     store().setCrystals(100);
     auto form = open({false});
     ASSERT_TRUE(form);
     press(*form, "pin_btn");
     test::pumpFrames(20);
+    ASSERT_TRUE(keptPrize());
     form->close();
     test::pumpFrames(kMostSpinFrames);
     EXPECT_TRUE(form->released());
     EXPECT_EQ(store().getCrystals(), 0);
     EXPECT_EQ(store().getWheelOfFortune(), 0u);
+    EXPECT_FALSE(keptPrize());
+    EXPECT_FALSE(onDisk().contains(GameStore::SO_WHELL_PRIZE));
+
+    form.reset();
+    EXPECT_EQ(killAndStartAgain(), 0u);
+    EXPECT_EQ(store().getCrystals(), 0);
 }
+
+struct SpinCase {
+    double startDegrees;
+    double extraFrames;  // past the shortest spin
+};
+
+class WheelSpinPrize : public Wheel, public testing::WithParamInterface<SpinCase> {};
+
+// The prize kept when a spin starts, from its drawn length and the wheel's angle then, is
+// the one its landing pays: the wheel stops on exactly the angle foreseen. The price and
+// the kept prize reach the disk in the pass of the request, the payment and the kept
+// prize's removal in the pass of the stop.
+TEST_P(WheelSpinPrize, KeptWithThePriceIsThePrizeTheLandingPays) {
+    const SpinCase& c = GetParam();
+    store().setWheelOfFortune(0);
+    store().setCrystals(100);
+    auto form = open({false});
+    ASSERT_TRUE(form);
+    test::pumpFrames(1);
+    const double start = c.startDegrees * kRadiansPerDegree;
+    form->getFormImageByName("wheel")->setRotation(start);
+    drawSpinLength(c.extraFrames);
+    press(*form, "pin_btn");
+    const auto kept = keptPrize();
+    ASSERT_TRUE(kept && kept->is_number());
+    EXPECT_EQ(onDisk()[GameStore::SO_CRYSTAL], 100) << "written at the end of the pass";
+    test::pumpFrames(1);
+    EXPECT_EQ(onDisk()[GameStore::SO_CRYSTAL], 0);
+    EXPECT_EQ(onDisk()[GameStore::SO_WHELL_PRIZE], *kept);
+
+    const double prize = runOut(*form);
+    EXPECT_EQ(prize, kept->get<double>());
+    const auto frames = game::GameEngine::instance().getNewFrames(game::FartuneSpin::SPIN_FRAMES + c.extraFrames);
+    EXPECT_EQ(form->wheelDegrees(),
+              game::FartuneSpin::landingRadians(start, frames) * game::FartuneSpin::DEGREES_PER_RADIAN);
+    EXPECT_FALSE(keptPrize());
+    test::pumpFrames(1);
+    EXPECT_EQ(onDisk()[GameStore::SO_CRYSTAL], prize);
+    EXPECT_FALSE(onDisk().contains(GameStore::SO_WHELL_PRIZE));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthsAndAngles, WheelSpinPrize,
+    // Between them every kind of prize, 0 and the jackpot included.
+    testing::Values(SpinCase{0, 0}, SpinCase{0, 100}, SpinCase{10, 50}, SpinCase{57.3, 37}, SpinCase{-170, 73},
+                    SpinCase{-30, 100}, SpinCase{-45.5, 88}, SpinCase{1090, 99}, SpinCase{180, 64}, SpinCase{-100, 5}),
+    [](const testing::TestParamInfo<SpinCase>& info) {
+        std::ostringstream degrees;
+        degrees << std::fabs(info.param.startDegrees);
+        return std::string(info.param.startDegrees < 0 ? "FromMinus" : "From") + test::caseName(degrees.str()) +
+               "DegreesFor" + std::to_string(static_cast<int>(game::FartuneSpin::SPIN_FRAMES + info.param.extraFrames)) +
+               "Frames";
+    });
+
+struct KillCase {
+    const char* name;
+    bool freeSpin;          // else paid in crystals
+    int framesBeforeKill;   // after the request; the spin lasts 250
+};
+
+class WheelKilled : public Wheel, public testing::WithParamInterface<KillCase> {};
+
+// The game killed while the wheel turns: the next start credits the kept prize once, with
+// one line, and drops it; a start after that credits nothing more. Killed in the very pass
+// of the request, nothing of the spin was written: neither price nor prize.
+TEST_P(WheelKilled, TheNextStartCreditsTheSpinsPrizeOnce) {
+    const KillCase& c = GetParam();
+    store().setWheelOfFortune(c.freeSpin ? 1 : 0);
+    store().setCrystals(100);
+    auto form = open({false});
+    ASSERT_TRUE(form);
+    drawSpinLength(50);
+    press(*form, "pin_btn");
+    const auto kept = keptPrize();
+    ASSERT_TRUE(kept && kept->is_number());
+    test::pumpFrames(c.framesBeforeKill);
+    ASSERT_TRUE(form->spinning());
+    form.reset();
+
+    const bool written = c.framesBeforeKill > 0;
+    const double crystals = (c.freeSpin || !written ? 100 : 0) + (written ? kept->get<double>() : 0);
+    const std::uint32_t spins = c.freeSpin && !written ? 1 : 0;
+    EXPECT_EQ(killAndStartAgain(), written ? 1u : 0u);
+    EXPECT_EQ(store().getCrystals(), crystals);
+    EXPECT_EQ(store().getWheelOfFortune(), spins);
+    EXPECT_FALSE(keptPrize());
+    EXPECT_FALSE(onDisk().contains(GameStore::SO_WHELL_PRIZE));
+
+    EXPECT_EQ(killAndStartAgain(), 0u);
+    EXPECT_EQ(store().getCrystals(), crystals);
+    EXPECT_EQ(store().getWheelOfFortune(), spins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, WheelKilled,
+                         testing::Values(KillCase{"InThePassOfTheRequest", false, 0},
+                                         KillCase{"RightAfterThePassOfTheRequest", false, 1},
+                                         KillCase{"MidSpinOnAFreeSpin", true, 120},
+                                         KillCase{"OnTheLastFrameBeforeTheStop", false, 249}),
+                         [](const testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
 
 // With one wheel up, asking for another (here from the crystal shop above it) opens
 // nothing, so the shop's "spin" answer pays exactly one spin.
