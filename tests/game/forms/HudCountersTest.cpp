@@ -64,7 +64,9 @@ protected:
     }
 
     static std::shared_ptr<ambrix::AmbrixGameFrameworkAbstractForm> open(const HudCase& c) {
-        if (c.lifeMissing) EXPECT_TRUE(game::GameLifes::instance().getOneLife());
+        if (c.lifeMissing) {
+            EXPECT_TRUE(game::GameLifes::instance().getOneLife());
+        }
         if (c.pack != nullptr) {
             auto& engine = game::GameEngine::instance();
             engine.setCurrentPackID(c.pack);
