@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 // No sector pays more, so a larger kept value can only be damage.
-constexpr double MOST_PRIZE = std::ranges::max(FartunePrizes::PRIZES);
+constexpr double MOST_PRIZE = *std::max_element(FartunePrizes::PRIZES.begin(), FartunePrizes::PRIZES.end());
 
 void trace(const std::string& line) { platform::Runtime::instance().trace().write(line); }
 }  // namespace
