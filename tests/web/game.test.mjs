@@ -26,7 +26,7 @@ const SCREEN_MARKS = {
   main_menu: [
     [205, 640, [201, 122, 57], "the houses button's orange face"],
     [600, 420, [126, 159, 246], 'the sky right of the monster'],
-    [468, 50, [50, 37, 90], 'the top bar between coins and crystals (the level has its heart there)'],
+    [468, 50, [50, 37, 90], "the top bar's coins well"],
   ],
   select_mode: [
     [444, 480, [48, 120, 62], "the Easy card's green"],
@@ -34,14 +34,14 @@ const SCREEN_MARKS = {
     [468, 50, [25, 18, 44], "the main menu's top bar, dimmed under the panel"],
   ],
   level: [
-    [468, 50, [215, 76, 89], "the top bar's heart for the lives"],
-    [440, 68, [51, 38, 91], "the top bar's purple, where the main menu's lower bar has its gold edge"],
+    [58, 45, [215, 76, 89], "the top bar's heart for the lives (the main menu's heart stands further left)"],
+    [520, 68, [51, 38, 91], "the coins well's purple, where the main menu's lower bar has its gold edge"],
     [560, 20, [68, 53, 114], "the top bar's purple (the main menu's clouds show through there)"],
   ],
   result: [
     [586, 590, [95, 74, 153], "the panel's purple, where the mode panel has its Medium card"],
     [250, 280, [93, 189, 112], 'the green ribbon of the mode played'],
-    [440, 68, [25, 19, 45], "the level's top bar, dimmed under the panel"],
+    [520, 68, [25, 19, 45], "the level's coins well, dimmed under the panel"],
   ],
 };
 const COLOUR_TOLERANCE = 12;
