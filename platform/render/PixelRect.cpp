@@ -26,17 +26,17 @@ PixelRect PixelRect::intersected(const PixelRect& other) const {
 }
 
 std::optional<PixelRect> axisAlignedPixels(double width, double height, const Matrix& toCanvas) {
-    if (toCanvas.b != 0 || toCanvas.c != 0 || !(toCanvas.a > 0) || !(toCanvas.d > 0)) return std::nullopt;
+    if (toCanvas.b != 0 || toCanvas.c != 0 || toCanvas.a == 0 || toCanvas.d == 0) return std::nullopt;
     if (!(width > 0) || !(height > 0)) return std::nullopt;
-    const double left = toCanvas.tx;
-    const double top = toCanvas.ty;
-    const double right = toCanvas.tx + toCanvas.a * width;
-    const double bottom = toCanvas.ty + toCanvas.d * height;
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
+    const double acrossEnd = toCanvas.tx + toCanvas.a * width;
+    const double downEnd = toCanvas.ty + toCanvas.d * height;
+    if (!std::isfinite(toCanvas.tx) || !std::isfinite(toCanvas.ty) || !std::isfinite(acrossEnd) ||
+        !std::isfinite(downEnd))
         return std::nullopt;
-    const int x0 = pixelEdge(std::floor(left));
-    const int y0 = pixelEdge(std::floor(top));
-    return PixelRect{x0, y0, pixelEdge(std::floor(right)) - x0, pixelEdge(std::floor(bottom)) - y0};
+    const int x0 = pixelEdge(std::floor(std::min(toCanvas.tx, acrossEnd)));
+    const int y0 = pixelEdge(std::floor(std::min(toCanvas.ty, downEnd)));
+    return PixelRect{x0, y0, pixelEdge(std::floor(std::max(toCanvas.tx, acrossEnd))) - x0,
+                     pixelEdge(std::floor(std::max(toCanvas.ty, downEnd))) - y0};
 }
 
 std::optional<PixelRect> wholeTexels(const Rect& source, int imageWidth, int imageHeight) {

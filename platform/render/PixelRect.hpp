@@ -22,9 +22,9 @@ struct PixelRect {
 };
 
 // The pixels the quad (0, 0)-(width, height) mapped by `toCanvas` fills when the mapping
-// only scales (by positive factors) and moves: each edge goes to the nearest pixel edge,
-// so neighbouring quads meet without gap or overlap. Nothing for any other mapping, or
-// an empty or non-finite quad.
+// only scales and moves (a negative factor mirrors that axis): each edge goes to the pixel
+// edge at or below it, so neighbouring quads meet without gap or overlap. Nothing for any
+// other mapping, or an empty or non-finite quad.
 std::optional<PixelRect> axisAlignedPixels(double width, double height, const Matrix& toCanvas);
 
 // The source rectangle of an image of imageWidth x imageHeight texels as whole texels

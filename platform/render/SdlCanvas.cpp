@@ -112,7 +112,14 @@ void SdlCanvas::drawImage(const GpuImage& image, const Rect& source, double widt
                                                                     : SDL_BLENDMODE_BLEND);
         const SDL_FRect onCanvas = floatRect(*target);
         const SDL_Rect fromTexels{texels->x, texels->y, texels->width, texels->height};
-        SDL_RenderCopyF(_renderer.get(), texture, &fromTexels, &onCanvas);
+        const int flip = (toCanvas.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toCanvas.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(_renderer.get(), texture, &fromTexels, &onCanvas);
+        } else {
+            // A mirrored picture is copied and flipped, rather than drawn as triangles.
+            SDL_RenderCopyExF(_renderer.get(), texture, &fromTexels, &onCanvas, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     // Geometry takes its colour from the vertices, and blends (or adds).

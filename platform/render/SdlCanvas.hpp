@@ -11,8 +11,9 @@ struct SDL_Window;
 namespace platform {
 
 // The one drawing path of both backends, so the window and the off-screen buffer show the
-// same picture. A quad that is only scaled and moved snaps to whole pixels and is copied
-// (an image) or filled (a rectangle), without blending when it is opaque; any other quad
+// same picture. A quad that is only scaled (mirrored or not) and moved snaps to whole
+// pixels and is copied (an image, flipped if mirrored) or filled (a rectangle), without
+// blending when it is opaque; any other quad
 // becomes two triangles through SDL_RenderGeometry, blended with straight alpha.
 // Invariant: the renderer outlives every texture this canvas hands out; images keep only
 // a weak reference to it, so neither side can outlive the other unsafely.

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SnapCase{"above_the_canvas", 10, 10, Matrix::translation(-3.5, -20.25), PixelRect{-4, -21, 10, 10}},
                     SnapCase{"thinner_than_a_pixel", 0.2, 4, Matrix::translation(5.1, 0), PixelRect{5, 0, 0, 4}},
                     SnapCase{"turned", 10, 10, Matrix::rotation(std::numbers::pi / 2), std::nullopt},
-                    SnapCase{"mirrored", 10, 10, Matrix::scaling(-1, 1), std::nullopt},
+                    SnapCase{"mirrored_across", 10, 10, Matrix::scaling(-1, 1), PixelRect{-10, 0, 10, 10}},
+                    // Mirrored up from 20.5 by 2: its edges 0.5 and 20.5 snap down to 0 and 20.
+                    SnapCase{"mirrored_down_at_fractional_edges", 4, 10, Matrix{1, 0, 0, -2, 3, 20.5},
+                             PixelRect{3, 0, 4, 20}},
+                    SnapCase{"squashed_flat", 10, 10, Matrix::scaling(0, 1), std::nullopt},
                     SnapCase{"no_area", 0, 10, Matrix{}, std::nullopt},
                     SnapCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), 10, Matrix{}, std::nullopt}),
     [](const testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });

@@ -256,6 +256,7 @@ TEST(SdlCanvasTest, OpaqueDrawsAreCopiedOthersBlendedAndAddedOnesBrighten) {
     const Rgba halfRed{255, 0, 0, 128};
     const Matrix filled = Matrix::scaling(8, 8);
     const Matrix turned = Matrix::rotation(0.1).concat(filled);
+    const Matrix mirrored = Matrix::scaling(-8, -8).concat(Matrix::translation(8, 8));
     struct Case {
         const char* what;
         BlendMode blend;
@@ -269,6 +270,8 @@ TEST(SdlCanvasTest, OpaqueDrawsAreCopiedOthersBlendedAndAddedOnesBrighten) {
         {"not promised opaque: blended", BlendMode::Normal, false, 1, filled, {128, 0, 64, 255}},
         {"opaque at half alpha: blended", BlendMode::Normal, true, 0.5, filled, {64, 0, 96, 255}},
         {"opaque but turned: blended", BlendMode::Normal, true, 1, turned, {128, 0, 64, 255}},
+        {"opaque and mirrored: copied", BlendMode::Normal, true, 1, mirrored, halfRed},
+        {"added mirrored copy", BlendMode::Add, true, 1, mirrored, {128, 0, 128, 255}},
         {"added copy", BlendMode::Add, false, 1, filled, {128, 0, 128, 255}},
         {"added copy promised opaque", BlendMode::Add, true, 1, filled, {128, 0, 128, 255}},
         {"added copy at half alpha", BlendMode::Add, false, 0.5, filled, {64, 0, 128, 255}},
