@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -51,14 +54,26 @@ std::shared_ptr<Form> openScreen() {
 }
 
 // Times one pass of the loop (update and render) per iteration, each after `touch()`
-// has given the frame's input.
+// has given the frame's input. A late pass is what a player sees, so the wall time of
+// each pass is kept and its median and 99th percentile reported as counters (ms).
 template <class Touch>
 void timeFrames(benchmark::State& state, Touch&& touch) {
     auto& runtime = platform::Runtime::instance();
+    std::vector<double> passMs;
+    passMs.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         touch();
         runtime.runPass();
+        passMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    if (passMs.empty()) return;
+    std::sort(passMs.begin(), passMs.end());
+    auto rank = [&passMs](double fraction) {
+        return passMs[std::min(passMs.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(passMs.size())))];
+    };
+    state.counters["median_ms"] = rank(0.5);
+    state.counters["p99_ms"] = rank(0.99);
 }
 
 }  // namespace bench
