@@ -36,14 +36,18 @@ const GameStructure& rules() { return GameEngine::instance().getGameStructure();
 }  // namespace
 
 GameStore::GameStore(Token)
-    : _so(ambrix::AmbrixGameFramework::instance().getAppProperty("id")), _write([this] { write(); }) {
+    : _so(ambrix::AmbrixGameFramework::instance().getAppProperty("id"), platform::LocalStore::Writes::Behind),
+      _write([this] { write(); }) {
     open();
     _background = ambrix::AmbrixGameFramework::instance().addEventListener(
-        ambrix::FrameworkEvents::PYREL_DIACTIVATE, [this](const platform::Event&) { _write.flush(); });
+        ambrix::FrameworkEvents::PYREL_DIACTIVATE, [this](const platform::Event&) { writeNow(); });
 }
 
 // The last state goes to disk when the store goes away, at the application's end.
-GameStore::~GameStore() { write(); }
+GameStore::~GameStore() {
+    write();
+    _so.flush();
+}
 
 void GameStore::open() {
     const bool debug = ambrix::AmbrixGameFrameworkAddons::instance().debug();
@@ -60,6 +64,11 @@ void GameStore::open() {
 }
 
 void GameStore::write() { _so.set(STORE_KEY, _record); }
+
+void GameStore::writeNow() {
+    _write.flush();
+    _so.flush();
+}
 
 std::optional<nlohmann::json> GameStore::getProperty(const std::string& key, const nlohmann::json* snapshot) const {
     const nlohmann::json& record = snapshot != nullptr ? *snapshot : _record;

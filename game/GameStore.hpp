@@ -24,9 +24,10 @@ class GameStoreHooks;
 
 // Everything the player owns and has achieved, in one record kept under "so_store" in the
 // platform store named by the application id, exactly as the descriptor writes it. The
-// record changes in memory and is written at the end of the loop pass that changed it,
-// when the application goes to the background and when the store goes away, through the
-// platform store's atomic write. Counters on screen are text fields bound by name, held
+// record changes in memory and is handed to the platform store at the end of the loop
+// pass that changed it, which writes it behind on its writer's thread, so no pass waits
+// on the disk; it is written and synced before the call returns when the application
+// goes to the background, when the store goes away and for a write asked for at once. Counters on screen are text fields bound by name, held
 // weakly and refreshed on every change. A server snapshot merges in by the rule of
 // `restore`; only finite counts of at least 0 are taken from it.
 // Invariant: `_record` is a map holding every key of the opening's start values.
@@ -105,6 +106,8 @@ public:
 
     // The live record, as the game server is sent it.
     const nlohmann::json& getStoredData() const { return _record; }
+    // Returns once the record handed to the platform store's writer is on disk.
+    void waitUntilWritten() { _so.waitUntilWritten(); }
     // In the web edition with the social network supported, sends the record to the server now.
     void checkSave();
     // Merges the server's answer to a connect (player id to saved record); `bonus` is the
@@ -119,6 +122,8 @@ public:
 private:
     void open();
     void write();
+    // Written and synced before returning, overtaking the platform store's writer.
+    void writeNow();
     // A change made straight in the record: written at the end of the pass.
     void touched() { _write.mark(); }
     std::optional<nlohmann::json> snapshotOf(const nlohmann::json& serverResult) const;

@@ -8,6 +8,7 @@
 #include "platform/store/CorruptCopies.hpp"
 #include "platform/store/StoreFile.hpp"
 #include "platform/store/StoreText.hpp"
+#include "platform/store/StoreWriter.hpp"
 
 namespace platform {
 
@@ -66,9 +67,14 @@ std::string LocalStore::fileNameFor(const std::string& storeName) {
     return safe + ".json";
 }
 
-LocalStore::LocalStore(const std::string& name) : _name(name), _path(dataFolder() / fileNameFor(name)) {
+LocalStore::LocalStore(const std::string& name, Writes writes)
+    : _name(name), _path(dataFolder() / fileNameFor(name)) {
     load();
+    if (writes == Writes::Behind)
+        _writer = std::make_unique<StoreWriter>([this](const std::string& text) { return writeChanged(text); });
 }
+
+LocalStore::~LocalStore() { _writer.reset(); }
 
 fs::path LocalStore::previousPath() const {
     fs::path previous = _path;
@@ -81,7 +87,7 @@ void LocalStore::load() {
     auto newest = store_file::read(_path, MAX_FILE_BYTES);
     if (newest.outcome == Outcome::Read) {
         _values = std::move(newest.values);
-        _storeFileWhole = _storeFileCurrent = true;
+        _fileText = std::move(newest.text);
     }
     if (newest.outcome != Outcome::Unreadable) return;
     std::error_code error;
@@ -123,13 +129,36 @@ void LocalStore::set(const std::string& key, const nlohmann::json& value) {
     std::string storedKey = store_text::repaired(key).get<std::string>();
     _wrongKindLogged.erase(storedKey);
     _values[storedKey] = store_text::repaired(value);
-    flush();
+    changed();
 }
 
 void LocalStore::remove(const std::string& key) {
     _wrongKindLogged.erase(key);
     _values.erase(key);
-    flush();
+    changed();
+}
+
+// Serialised here, so the writer never touches the document.
+void LocalStore::changed() {
+    if (!_writer) {
+        flush();
+        return;
+    }
+    logged(_writer->takeFailure());
+    if (auto text = serialised()) _writer->write(std::move(*text));
+}
+
+void LocalStore::waitUntilWritten() {
+    if (!_writer) return;
+    _writer->waitUntilWritten();
+    logged(_writer->takeFailure());
+}
+
+std::optional<std::string> LocalStore::serialised() {
+    std::string text = jsonText(_values);
+    if (text.size() <= MAX_FILE_BYTES) return text;
+    logWriteFailure(": " + std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(MAX_FILE_BYTES));
+    return std::nullopt;
 }
 
 bool LocalStore::replaceStoreFile(const fs::path& temporary) {
@@ -138,40 +167,46 @@ bool LocalStore::replaceStoreFile(const fs::path& temporary) {
     return !error;
 }
 
+bool LocalStore::flush() {
+    if (_writer) {
+        _writer->settle();
+        logged(_writer->takeFailure());
+    }
+    auto text = serialised();
+    return text && logged(writeChanged(*text));
+}
+
+// Once the store file holds the values, one more write moves it to the previous
+// generation's place and writes them again.
+bool LocalStore::flushBothGenerations() { return flush() && logged(writeGeneration(*_fileText)); }
+
+std::optional<std::string> LocalStore::writeChanged(const std::string& text) {
+    if (_fileText == text) return std::nullopt;
+    return writeGeneration(text);
+}
+
 // The new text is synced before anything is renamed; then the store file, when it is a
 // whole generation, becomes the previous one, and the new text takes its place. When it
 // is not (a first write, or one after the store file was set aside), the new generation
 // is also written as the previous one, so that one is never older than a generation
 // that parsed.
-bool LocalStore::flush() {
-    _storeFileCurrent = false;
-    // Serialised before any file is touched, so nothing can fail with a file open.
-    const std::string text = jsonText(_values);
-    if (text.size() > MAX_FILE_BYTES) {
-        logWriteFailure(": " + std::to_string(text.size()) + " bytes, over the limit of " + std::to_string(MAX_FILE_BYTES));
-        return false;
-    }
+std::optional<std::string> LocalStore::writeGeneration(const std::string& text) {
     std::error_code error;
     fs::create_directories(_path.parent_path(), error);
     fs::path temporary = _path;
     temporary += ".tmp";
     bool written = store_file::writeSynced(temporary, text);
-    const bool rotated = written && _storeFileWhole && store_file::replaceWithCopy(_path, previousPath());
+    const bool rotated = written && _fileText && store_file::replaceWithCopy(_path, previousPath());
     written = written && replaceStoreFile(temporary);
     if (!written) {
         fs::remove(temporary, error);
-        logWriteFailure("");
-        return false;
+        return std::string();
     }
-    _storeFileWhole = _storeFileCurrent = true;
+    _fileText = text;
     if (!rotated) keepAsPrevious(text);
     persistFolder(_path.parent_path());
-    return true;
+    return std::nullopt;
 }
-
-// Once the store file holds the values, one more write moves it to the previous
-// generation's place and writes them again.
-bool LocalStore::flushBothGenerations() { return (_storeFileCurrent || flush()) && flush(); }
 
 void LocalStore::keepAsPrevious(const std::string& text) {
     fs::path temporary = previousPath();
@@ -179,6 +214,12 @@ void LocalStore::keepAsPrevious(const std::string& text) {
     std::error_code error;
     if (store_file::writeSynced(temporary, text)) fs::rename(temporary, previousPath(), error);
     fs::remove(temporary, error);
+}
+
+// True when there was no failure to log.
+bool LocalStore::logged(std::optional<std::string> failure) {
+    if (failure) logWriteFailure(*failure);
+    return !failure;
 }
 
 void LocalStore::logWriteFailure(const std::string& why) {

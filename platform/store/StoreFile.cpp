@@ -31,6 +31,7 @@ Reading read(const fs::path& file, std::uintmax_t maxBytes) {
     if (!parsed || !parsed->is_object()) return reading;
     reading.outcome = Reading::Outcome::Read;
     reading.values = std::move(*parsed);
+    reading.text = std::move(text);
     reading.fault.clear();
     return reading;
 }

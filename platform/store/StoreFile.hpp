@@ -11,6 +11,7 @@ struct Reading {
     enum class Outcome { Missing, Read, Unreadable };
     Outcome outcome = Outcome::Missing;
     nlohmann::json values;  // the document, when read
+    std::string text;       // the file's bytes, when read
     std::string fault;      // why it is unreadable, as a log line says it ("is corrupt")
 };
 

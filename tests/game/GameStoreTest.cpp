@@ -37,7 +37,11 @@ namespace {
 
 const std::vector<std::string> STORE_SOUNDS{"AssetAddCrystals", "AssetMinusCrystals", "AssetMinusGold"};
 
-json onDisk() { return platform::LocalStore(test::PlayWorld::APP_ID).get(GameStore::STORE_KEY).value_or(json()); }
+// The record as the disk holds it once the store's writer is done.
+json onDisk() {
+    GameStore::instance().waitUntilWritten();
+    return platform::LocalStore(test::PlayWorld::APP_ID).get(GameStore::STORE_KEY).value_or(json());
+}
 void storeOnDisk(const json& record) { platform::LocalStore(test::PlayWorld::APP_ID).set(GameStore::STORE_KEY, record); }
 
 // Player record and server save as the store reports to them.
@@ -321,6 +325,7 @@ TEST_F(GameStoreTest, ARestartAfterAKillKeepsEveryChangeOfTheEndedPasses) {
     // What the disk holds at the kill; the destructor's own write must not count.
     const auto file = platform::LocalStore::dataFolder() / platform::LocalStore::fileNameFor(test::PlayWorld::APP_ID);
     const auto atKill = std::filesystem::path(file.string() + ".at-kill");
+    opened.waitUntilWritten();  // the kill comes after the writer's moment
     std::filesystem::copy_file(file, atKill);
     world.reset();
     platform::Singletons::resetAll();

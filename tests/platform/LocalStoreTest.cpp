@@ -286,6 +286,52 @@ TEST(LocalStore, WriteCutOffBeforeItsRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(again.get("coins"), std::nullopt);
 }
 
+namespace {
+
+// A store that counts the writes that reach the store file's place.
+class CountingStore : public LocalStore {
+public:
+    using LocalStore::LocalStore;
+    int writes = 0;
+
+protected:
+    bool replaceStoreFile(const fs::path& temporary) override {
+        ++writes;
+        return LocalStore::replaceStoreFile(temporary);
+    }
+};
+
+struct Rewrite {
+    const char* name;
+    std::string fileText;  // what the file holds at the start
+    json best;             // then set
+    int writes;
+};
+
+void PrintTo(const Rewrite& rewrite, std::ostream* out) { *out << rewrite.name; }
+
+class LocalStoreRewrite : public testing::TestWithParam<Rewrite> {};
+
+}  // namespace
+
+// A write of the very bytes the store file holds, as read or last written, is skipped;
+// the same values in other bytes are written.
+TEST_P(LocalStoreRewrite, IsSkippedOnlyWhenItsBytesAreTheFilesOwn) {
+    LocalStore("save").set("best", 1);
+    const Rewrite& c = GetParam();
+    if (!c.fileText.empty()) writeFile(LocalStore("save").path(), c.fileText);
+    CountingStore store("save");
+    store.set("best", c.best);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.writes, c.writes);
+    EXPECT_EQ(LocalStore("save").get("best"), c.best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LocalStoreRewrite,
+                         testing::Values(Rewrite{"SameValueAsWritten", "", 1, 0}, Rewrite{"NewValue", "", 2, 1},
+                                         Rewrite{"SameValueInOtherBytes", "{ \"best\" : 1 }", 1, 1}),
+                         [](const testing::TestParamInfo<Rewrite>& info) { return std::string(info.param.name); });
+
 // A value of another kind than its reader expects reads as missing, so the reader's
 // default applies, and is logged once until the key is written again.
 TEST(LocalStore, WrongKindReadsAsMissingAndIsLoggedOnce) {
@@ -424,7 +470,9 @@ TEST_P(LocalStoreCredit, AFallbackAfterACreditKeepsItOnlyWhenWrittenAsBothGenera
         LocalStore store("player");
         store.set("coins", 100);
         store.set("coins", 600);  // the credit
-        if (GetParam().bothGenerations) EXPECT_TRUE(store.flushBothGenerations());
+        if (GetParam().bothGenerations) {
+            EXPECT_TRUE(store.flushBothGenerations());
+        }
     }
     writeFile(storeFile("player"), "{\"coins\": 6\x01\x30}");
     EXPECT_EQ(LocalStore("player").get("coins"), json(GetParam().coinsAfterFallback));

@@ -81,6 +81,7 @@ protected:
     }
     // The player record as the disk holds it now.
     static json onDisk() {
+        GameStore::instance().waitUntilWritten();
         const std::string storeName = ambrix::AmbrixGameFramework::instance().getAppProperty("id");
         return platform::LocalStore(storeName).get(GameStore::STORE_KEY).value_or(json());
     }

@@ -116,6 +116,7 @@ protected:
     }
     // The player record as the disk holds it now.
     static json onDisk() {
+        store().waitUntilWritten();
         std::ifstream in(playerFile(), std::ios::binary);
         return json::parse(in, nullptr, false).value(GameStore::STORE_KEY, json());
     }
@@ -124,6 +125,7 @@ protected:
     // lines its opening of the record wrote about an unlanded spin.
     static std::size_t killAndStartAgain() {
         const auto file = playerFile();
+        store().waitUntilWritten();  // the kill comes after the writer's moment
         const std::string atKill = [&file] {
             std::ifstream in(file, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
