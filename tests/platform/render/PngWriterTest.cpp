@@ -85,7 +85,9 @@ TEST_P(PngWriterTarget, IsNeverReplaced) {
     const auto before = fs::symlink_status(target).type();
     EXPECT_FALSE(platform::savePng(Bitmap{1, 1, {1, 2, 3, 255}}, target.string()));
     EXPECT_EQ(fs::symlink_status(target).type(), before);
-    if (GetParam() == test::PathKind::LinkToFile) EXPECT_EQ(readFile(test::linkedFile(target)), test::LINKED_TEXT);
+    if (GetParam() == test::PathKind::LinkToFile) {
+        EXPECT_EQ(readFile(test::linkedFile(target)), test::LINKED_TEXT);
+    }
     for (const auto& entry : fs::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().string().find(".partial"), std::string::npos) << entry.path();
 }
