@@ -56,7 +56,7 @@ std::shared_ptr<pyrel::Sprite> stillGround(const std::shared_ptr<pyrel::Texture>
     const double width = texture->width();
     const double height = texture->height();
     auto grid = std::make_shared<pyrel::Sprite>();
-    if (!(width > 0)) return grid;
+    if (!(width > 0) || !(height > 0)) return grid;
     const int firstColumn = static_cast<int>(std::floor((screenWidth / 2 - reach) / width));
     const int lastColumn = static_cast<int>(std::ceil((screenWidth / 2 + reach) / width));
     const int firstRow = static_cast<int>(std::floor((screenHeight / 2 - reach) / height));
